@@ -1,0 +1,30 @@
+#pragma once
+
+#include "handles.h"
+#include "objects.h"
+
+namespace forms::win32 {
+
+// The global object. It owns a message-only window, which is the clipboard's owner
+// whenever the program has put something there.
+class Global : public forms::Global {
+public:
+    // Throws RuntimeError if the owner window can't be made.
+    Global();
+    Status clipboard(std::shared_ptr<forms::Clipboard>& clipboard) override;
+
+private:
+    unique_hwnd owner_;
+};
+
+class Clipboard : public forms::Clipboard {
+public:
+    explicit Clipboard(HWND owner) : owner_(owner) {}
+    Status clear() override;
+    Status setText(std::u16string text, Variant format) override;
+
+private:
+    HWND owner_;
+};
+
+}  // namespace forms::win32

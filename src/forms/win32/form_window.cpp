@@ -1,0 +1,286 @@
+#include "form_window.h"
+
+#include "text.h"
+#include "text_box.h"
+
+#include <windowsx.h>
+
+#include <cmath>
+#include <new>
+
+namespace forms::win32 {
+
+namespace {
+
+constexpr wchar_t kClassName[] = L"PickerForm";
+constexpr UINT kCodePage936 = 936;
+
+std::wstring decodeText(const ControlRecord& record) {
+    std::wstring text;
+    if (!decode(kCodePage936, record.text, text))
+        throw DescriptionError(record.line, record.name, "its text is not valid code page 936");
+    return text;
+}
+
+COLORREF colorRef(std::uint32_t rgb) {
+    return RGB((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
+}
+
+DWORD windowStyle(const WindowRecord& window) {
+    // Fixed single border: a caption and a thin frame, never a sizing frame.
+    DWORD style = WS_OVERLAPPED | WS_CAPTION | WS_CLIPCHILDREN;
+    if (window.controlBox) style |= WS_SYSMENU;
+    if (window.minButton) style |= WS_MINIMIZEBOX;
+    if (window.maxButton) style |= WS_MAXIMIZEBOX;
+    return style;
+}
+
+[[noreturn]] void failStart(const std::string& what) {
+    throw StartError(what + " (system error " + std::to_string(GetLastError()) + ")");
+}
+
+}  // namespace
+
+FormWindow::FormWindow(HINSTANCE instance, const Description& description, picker::Procedures& procedures,
+                       int show)
+    : description_(description) {
+    std::wstring caption;
+    if (!decode(kCodePage936, description.window.caption, caption))
+        throw DescriptionError(description.window.line, description.window.name,
+                               "its caption is not valid code page 936");
+    caption_ = std::move(caption);
+    bindZones(instance, procedures);
+
+    picture_.reset(static_cast<HBITMAP>(
+        LoadImageW(instance, widenAscii(description.window.picture).c_str(), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION)));
+    if (!picture_) failStart("The picture '" + description.window.picture + "' can't be loaded");
+    BITMAP info{};
+    GetObjectW(picture_.get(), sizeof info, &info);
+    if (info.bmWidth * kTwipsPerPixel < description.window.client.width ||
+        info.bmHeight * kTwipsPerPixel < description.window.client.height)
+        throw DescriptionError(description.window.line, description.window.name,
+                               "the picture is smaller than the client area");
+
+    const std::wstring iconName = widenAscii(description.window.icon);
+    icon_ = static_cast<HICON>(LoadImageW(instance, iconName.c_str(), IMAGE_ICON, GetSystemMetrics(SM_CXICON),
+                                          GetSystemMetrics(SM_CYICON), LR_SHARED));
+    smallIcon_ = static_cast<HICON>(LoadImageW(instance, iconName.c_str(), IMAGE_ICON,
+                                               GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON),
+                                               LR_SHARED));
+    if (!icon_ || !smallIcon_) failStart("The icon '" + description.window.icon + "' can't be loaded");
+
+    registerClass(instance);
+    createWindow(instance, show);
+}
+
+void FormWindow::bindZones(HINSTANCE instance, picker::Procedures& procedures) {
+    zones_.reserve(description_.controls.size());
+    for (const ControlRecord& record : description_.controls) {
+        Zone zone;
+        zone.click = picker::clickFor(procedures, record.name);
+        if (!record.cursor.empty()) {
+            zone.cursor = LoadCursorW(instance, widenAscii(record.cursor).c_str());
+            if (!zone.cursor)
+                throw DescriptionError(record.line, record.name, "the cursor '" + record.cursor + "' can't be loaded");
+        }
+        zones_.push_back(std::move(zone));
+    }
+}
+
+void FormWindow::registerClass(HINSTANCE instance) {
+    WNDCLASSEXW windowClass{};
+    windowClass.cbSize = sizeof windowClass;
+    // CS_DBLCLKS: the second press of a double click then raises no second Click.
+    windowClass.style = CS_DBLCLKS;
+    windowClass.lpfnWndProc = windowProc;
+    windowClass.hInstance = instance;
+    windowClass.hIcon = icon_;
+    windowClass.hIconSm = smallIcon_;
+    windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    windowClass.lpszClassName = kClassName;
+    if (!RegisterClassExW(&windowClass)) failStart("The window class can't be registered");
+}
+
+void FormWindow::createWindow(HINSTANCE instance, int show) {
+    const DWORD style = windowStyle(description_.window);
+    const int clientWidth = description_.window.client.width / kTwipsPerPixel;
+    const int clientHeight = description_.window.client.height / kTwipsPerPixel;
+    RECT frame{0, 0, clientWidth, clientHeight};
+    AdjustWindowRectEx(&frame, style, FALSE, 0);
+
+    HWND window = CreateWindowExW(0, kClassName, caption_.c_str(), style, CW_USEDEFAULT, CW_USEDEFAULT,
+                                  frame.right - frame.left, frame.bottom - frame.top, nullptr, nullptr, instance,
+                                  this);
+    if (!window) failStart("The window can't be created");
+    window_.reset(window);
+    createControls(instance);
+
+    // Whatever frame the system really drew, make the client area exact, then centre.
+    RECT client{};
+    GetClientRect(window, &client);
+    RECT outer{};
+    GetWindowRect(window, &outer);
+    const int width = outer.right - outer.left + clientWidth - client.right;
+    const int height = outer.bottom - outer.top + clientHeight - client.bottom;
+    const int x = (GetSystemMetrics(SM_CXSCREEN) - width) / 2;
+    const int y = (GetSystemMetrics(SM_CYSCREEN) - height) / 2;
+    SetWindowPos(window, nullptr, x, y, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
+    ShowWindow(window, show);
+    UpdateWindow(window);
+}
+
+void FormWindow::createControls(HINSTANCE instance) {
+    int id = 1;
+    for (const ControlRecord& record : description_.controls) {
+        if (record.kind == ControlKind::TextBox) {
+            if (codeField_) throw DescriptionError(record.line, record.name, "the window has one text box only");
+            createCodeField(instance, record, id);
+        }
+        ++id;
+    }
+}
+
+void FormWindow::createCodeField(HINSTANCE instance, const ControlRecord& record, int id) {
+    DWORD style = WS_CHILD | WS_VISIBLE | ES_LEFT | ES_AUTOHSCROLL;
+    if (record.locked) style |= ES_READONLY;
+    if (record.border) style |= WS_BORDER;
+    const PixelRect px = record.pixels();
+    codeField_ = CreateWindowExW(0, L"EDIT", decodeText(record).c_str(), style, px.x0, px.y0, px.width(),
+                                 px.height(), window_.get(), reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
+                                 instance, nullptr);
+    if (!codeField_) failStart("The code field can't be created");
+
+    const HDC screen = GetDC(nullptr);
+    const int pixelsPerInch = GetDeviceCaps(screen, LOGPIXELSY);
+    ReleaseDC(nullptr, screen);
+    const int height = -MulDiv(static_cast<int>(std::lround(record.font.points * 10)), pixelsPerInch, 720);
+    codeFont_.reset(CreateFontW(height, 0, 0, 0, record.font.weight, FALSE, FALSE, FALSE,
+                                static_cast<DWORD>(record.font.charset), OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
+                                DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, widenAscii(record.font.face).c_str()));
+    if (!codeFont_) failStart("The font '" + record.font.face + "' can't be created");
+    SendMessageW(codeField_, WM_SETFONT, reinterpret_cast<WPARAM>(codeFont_.get()), FALSE);
+
+    codeColor_ = colorRef(record.foreColor);
+    codeBackColor_ = colorRef(record.backColor);
+    codeBackground_.reset(CreateSolidBrush(codeBackColor_));
+    if (!codeBackground_) failStart("The code field's brush can't be created");
+}
+
+std::shared_ptr<forms::TextBox> FormWindow::Text1() { return std::make_shared<TextBox>(codeField_); }
+
+Status FormWindow::hWnd(std::int32_t& handle) {
+    if (!IsWindow(window_.get())) return HRESULT_FROM_WIN32(ERROR_INVALID_WINDOW_HANDLE);
+    handle = static_cast<std::int32_t>(reinterpret_cast<INT_PTR>(window_.get()));
+    return kOk;
+}
+
+LRESULT CALLBACK FormWindow::windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_NCCREATE) {
+        auto* self = static_cast<FormWindow*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
+        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
+    }
+    auto* self = reinterpret_cast<FormWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    if (message == WM_NCDESTROY && self) {
+        SetWindowLongPtrW(window, GWLP_USERDATA, 0);
+        (void)self->window_.release();  // the system destroys it now
+        PostQuitMessage(0);
+        self = nullptr;
+    }
+    if (!self || !self->window_) return DefWindowProcW(window, message, wParam, lParam);
+    return self->handle(message, wParam, lParam);
+}
+
+LRESULT FormWindow::handle(UINT message, WPARAM wParam, LPARAM lParam) {
+    HWND window = window_.get();
+    switch (message) {
+    case WM_ERASEBKGND:
+        return 1;  // the picture covers the whole client area
+    case WM_PAINT:
+        paint();
+        return 0;
+    case WM_SETCURSOR:
+        if (reinterpret_cast<HWND>(wParam) == window && LOWORD(lParam) == HTCLIENT && setCursor()) return TRUE;
+        break;
+    case WM_CTLCOLORSTATIC:
+        if (reinterpret_cast<HWND>(lParam) == codeField_) {
+            const HDC dc = reinterpret_cast<HDC>(wParam);
+            SetTextColor(dc, codeColor_);
+            SetBkColor(dc, codeBackColor_);
+            return reinterpret_cast<LRESULT>(codeBackground_.get());
+        }
+        break;
+    case WM_LBUTTONDOWN:
+        buttonDown(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
+        return 0;
+    case WM_LBUTTONUP:
+        buttonUp(GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam));
+        return 0;
+    case WM_CAPTURECHANGED:
+        pressed_ = nullptr;
+        return 0;
+    default:
+        break;
+    }
+    return DefWindowProcW(window, message, wParam, lParam);
+}
+
+const FormWindow::Zone* FormWindow::zoneAt(int x, int y) const {
+    const ControlRecord* record = description_.controlAt(x, y);
+    if (!record || record->kind != ControlKind::Label) return nullptr;
+    return &zones_[static_cast<std::size_t>(record - description_.controls.data())];
+}
+
+void FormWindow::paint() {
+    const ScopedPaint paint(window_.get());
+    const unique_memory_dc source(CreateCompatibleDC(paint.dc()));
+    if (!source) return;
+    const ScopedSelect select(source.get(), picture_.get());
+    // One picture pixel to one screen pixel from the client origin; the picture is larger
+    // than the client area, so nothing else ever shows.
+    const RECT& area = paint.area();
+    BitBlt(paint.dc(), area.left, area.top, area.right - area.left, area.bottom - area.top, source.get(),
+           area.left, area.top, SRCCOPY);
+}
+
+bool FormWindow::setCursor() {
+    POINT point{};
+    GetCursorPos(&point);
+    ScreenToClient(window_.get(), &point);
+    const Zone* zone = zoneAt(point.x, point.y);
+    if (!zone || !zone->cursor) return false;
+    SetCursor(zone->cursor);
+    return true;
+}
+
+// A Click is a press and a release of the left button on the same zone, as with a button.
+void FormWindow::buttonDown(int x, int y) {
+    const Zone* zone = zoneAt(x, y);
+    if (!zone || !zone->click) return;
+    SetCapture(window_.get());
+    pressed_ = zone;
+}
+
+void FormWindow::buttonUp(int x, int y) {
+    const Zone* pressed = pressed_;
+    if (!pressed) return;
+    ReleaseCapture();
+    if (zoneAt(x, y) == pressed) run(*pressed);
+}
+
+void FormWindow::run(const Zone& zone) {
+    // No error may cross the window procedure: every one ends here, reported, and the
+    // program goes on with what the procedure did before it failed.
+    try {
+        zone.click(*this);
+    } catch (const RuntimeError& error) {
+        report(error.what());
+    } catch (const std::bad_alloc&) {
+        report("Run-time error: out of memory.");
+    }
+}
+
+void FormWindow::report(const std::string& message) {
+    MessageBoxW(window_.get(), widenAscii(message).c_str(), caption_.c_str(), MB_OK | MB_ICONERROR);
+}
+
+}  // namespace forms::win32

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+#include <string_view>
+
+namespace forms::win32 {
+
+static_assert(sizeof(wchar_t) == sizeof(char16_t), "Windows wide text is UTF-16");
+
+inline const wchar_t* wide(const std::u16string& text) { return reinterpret_cast<const wchar_t*>(text.c_str()); }
+
+// Decodes `bytes` from `codePage`; returns false if they aren't valid there.
+bool decode(UINT codePage, std::string_view bytes, std::wstring& text);
+
+// Our own messages and names are ASCII.
+std::wstring widenAscii(std::string_view text);
+
+}  // namespace forms::win32

@@ -1,0 +1,88 @@
+"""The picker window as it opens: caption, frame, size, centring, code field, pointers."""
+
+import os
+import unittest
+
+from harness import PROMPT, SCREEN, ProgramTest, read_description, zone_center
+
+WS_MAXIMIZEBOX = 0x00010000
+WS_MINIMIZEBOX = 0x00020000
+WS_THICKFRAME = 0x00040000
+WS_SYSMENU = 0x00080000
+WS_CAPTION = 0x00C00000
+WS_BORDER = 0x00800000
+ES_READONLY = 0x0800
+ES_MULTILINE = 0x0004
+WS_HSCROLL = 0x00100000
+WS_VSCROLL = 0x00200000
+
+
+class WindowTest(ProgramTest):
+    def test_caption_frame_and_size(self):
+        info = self.program.info
+        self.assertEqual(info["caption"], " Orvanel  BY Halvorth")
+        style = info["style"]
+        for bit, present in ((WS_CAPTION, True), (WS_SYSMENU, True), (WS_MINIMIZEBOX, True),
+                             (WS_MAXIMIZEBOX, False), (WS_THICKFRAME, False)):
+            self.assertEqual(bool(style & bit), present, hex(bit))
+        self.assertEqual(info["client"], [0, 0, 550, 384])
+
+    def test_centred_on_the_screen(self):
+        left, top, right, bottom = self.program.info["window"]
+        self.assertEqual(self.program.info["screen"], list(SCREEN))
+        self.assertLessEqual(abs(left - (SCREEN[0] - right)), 1)
+        self.assertLessEqual(abs(top - (SCREEN[1] - bottom)), 1)
+
+    def test_code_field_at_start(self):
+        info = self.program.info
+        self.assertEqual(info["text"], PROMPT)
+        self.assertEqual(info["field"], [78, 338, 331, 360])
+        style = info["fieldStyle"]
+        self.assertTrue(style & ES_READONLY)
+        for bit in (WS_BORDER, ES_MULTILINE, WS_HSCROLL, WS_VSCROLL):
+            self.assertFalse(style & bit, hex(bit))
+
+    def test_typing_deleting_and_pasting_change_nothing(self):
+        self.display.set_clipboard("pasted")
+        self.program.click(200, 348)  # into the field, which takes the focus
+        self.display.run("xdotool", "type", "--delay", "20", "abc")
+        self.display.run("xdotool", "key", "BackSpace", "Delete", "ctrl+a", "BackSpace", "ctrl+v", "ctrl+x")
+        self.program.settle()
+        self.assertEqual(self.program.text(), PROMPT)
+
+    def test_pointer_over_zones_field_and_window(self):
+        zones = read_description()
+        self.program.move(5, 5)
+        arrow = self.display.cursor()
+        self.assertNotEqual((arrow["xhot"], arrow["yhot"]), (6, 0))
+
+        hand_at = [zone_center(zones["Label1"]), zone_center(zones["Label38"]), (268, 79)]
+        for x, y in hand_at:
+            self.program.move(x, y)
+            hand = self.display.cursor()
+            self.assertEqual((hand["width"], hand["height"], hand["xhot"], hand["yhot"]), (32, 32, 6, 0), (x, y))
+            self.assertEqual((hand["black"], hand["white"], hand["transparent"]), (75, 158, 791), (x, y))
+
+        for x, y in [(265, 79), zone_center(zones["Label39"]), (361, 333), (250, 250)]:
+            self.program.move(x, y)
+            self.assertEqual(self.display.cursor(), arrow, (x, y))
+
+        self.program.move(200, 348)
+        text_cursor = self.display.cursor()
+        self.assertNotEqual(text_cursor, arrow)
+        self.assertNotEqual((text_cursor["xhot"], text_cursor["yhot"]), (6, 0))
+
+    def test_screenshot_shows_the_prompt(self):
+        path = os.path.join(os.environ["PICKER_ARTIFACTS"], "window.png")
+        self.display.screenshot(path)
+        # The field's text is blue ink on white. The boxes of a missing font would be blue
+        # too, so the saved screenshot is for looking at as well.
+        ox, oy = self.program.origin
+        field = self.display.pixels(path, ox + 78, oy + 338, 253, 22)
+        ink = [(r, g, b) for row in field for r, g, b in row if (r, g, b) != (255, 255, 255)]
+        self.assertTrue(all(b >= max(r, g) for r, g, b in ink), "the field's ink isn't blue")
+        self.assertGreater(sum(1 for r, g, b in ink if b - max(r, g) > 100), 150)
+
+
+if __name__ == "__main__":
+    unittest.main()

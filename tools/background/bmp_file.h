@@ -1,0 +1,17 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "grey_image.h"
+
+namespace background {
+
+// A Windows BMP of the image: 40-byte information header, 32 bits per pixel, BI_RGB,
+// bottom-up rows, the fourth byte of every pixel 0. Same image, same bytes.
+std::vector<std::uint8_t> encodeBmp(const GreyImage& image);
+
+void writeFile(const std::string& path, const std::vector<std::uint8_t>& bytes);
+
+}  // namespace background
