@@ -51,15 +51,7 @@ FormWindow::FormWindow(HINSTANCE instance, const Description& description, picke
     caption_ = std::move(caption);
     bindZones(instance, procedures);
 
-    picture_.reset(static_cast<HBITMAP>(
-        LoadImageW(instance, widenAscii(description.window.picture).c_str(), IMAGE_BITMAP, 0, 0, LR_CREATEDIBSECTION)));
-    if (!picture_) failStart("The picture '" + description.window.picture + "' can't be loaded");
-    BITMAP info{};
-    GetObjectW(picture_.get(), sizeof info, &info);
-    if (info.bmWidth * kTwipsPerPixel < description.window.client.width ||
-        info.bmHeight * kTwipsPerPixel < description.window.client.height)
-        throw DescriptionError(description.window.line, description.window.name,
-                               "the picture is smaller than the client area");
+    loadPicture(instance);
 
     const std::wstring iconName = widenAscii(description.window.icon);
     icon_ = static_cast<HICON>(LoadImageW(instance, iconName.c_str(), IMAGE_ICON, GetSystemMetrics(SM_CXICON),
@@ -71,6 +63,21 @@ FormWindow::FormWindow(HINSTANCE instance, const Description& description, picke
 
     registerClass(instance);
     createWindow(instance, show);
+}
+
+// The picture is painted straight from the program's own resource: no copy is made.
+void FormWindow::loadPicture(HINSTANCE instance) {
+    const WindowRecord& window = description_.window;
+    const HRSRC found = FindResourceW(instance, widenAscii(window.picture).c_str(), MAKEINTRESOURCEW(2));  // RT_BITMAP
+    const HGLOBAL loaded = found ? LoadResource(instance, found) : nullptr;
+    picture_ = static_cast<const BITMAPINFO*>(loaded ? LockResource(loaded) : nullptr);
+    if (!picture_) failStart("The picture '" + window.picture + "' can't be loaded");
+    const BITMAPINFOHEADER& header = picture_->bmiHeader;
+    if (header.biSize != sizeof(BITMAPINFOHEADER) || header.biBitCount != 32 || header.biCompression != BI_RGB ||
+        header.biHeight <= 0)
+        throw DescriptionError(window.line, window.name, "the picture must be a bottom-up 32-bit BMP");
+    if (header.biWidth * kTwipsPerPixel < window.client.width || header.biHeight * kTwipsPerPixel < window.client.height)
+        throw DescriptionError(window.line, window.name, "the picture is smaller than the client area");
 }
 
 void FormWindow::bindZones(HINSTANCE instance, picker::Procedures& procedures) {
@@ -108,23 +115,26 @@ void FormWindow::createWindow(HINSTANCE instance, int show) {
     RECT frame{0, 0, clientWidth, clientHeight};
     AdjustWindowRectEx(&frame, style, FALSE, 0);
 
-    HWND window = CreateWindowExW(0, kClassName, caption_.c_str(), style, CW_USEDEFAULT, CW_USEDEFAULT,
-                                  frame.right - frame.left, frame.bottom - frame.top, nullptr, nullptr, instance,
-                                  this);
+    // Created where it will stand, centred, so that it never shows anywhere else.
+    const int width = frame.right - frame.left;
+    const int height = frame.bottom - frame.top;
+    HWND window = CreateWindowExW(0, kClassName, caption_.c_str(), style, (GetSystemMetrics(SM_CXSCREEN) - width) / 2,
+                                  (GetSystemMetrics(SM_CYSCREEN) - height) / 2, width, height, nullptr, nullptr,
+                                  instance, this);
     if (!window) failStart("The window can't be created");
     window_.reset(window);
     createControls(instance);
 
-    // Whatever frame the system really drew, make the client area exact, then centre.
+    // Should the system draw another frame than computed, make the client area exact still.
     RECT client{};
     GetClientRect(window, &client);
-    RECT outer{};
-    GetWindowRect(window, &outer);
-    const int width = outer.right - outer.left + clientWidth - client.right;
-    const int height = outer.bottom - outer.top + clientHeight - client.bottom;
-    const int x = (GetSystemMetrics(SM_CXSCREEN) - width) / 2;
-    const int y = (GetSystemMetrics(SM_CYSCREEN) - height) / 2;
-    SetWindowPos(window, nullptr, x, y, width, height, SWP_NOZORDER | SWP_NOACTIVATE);
+    if (client.right != clientWidth || client.bottom != clientHeight) {
+        const int fixedWidth = width + clientWidth - client.right;
+        const int fixedHeight = height + clientHeight - client.bottom;
+        SetWindowPos(window, nullptr, (GetSystemMetrics(SM_CXSCREEN) - fixedWidth) / 2,
+                     (GetSystemMetrics(SM_CYSCREEN) - fixedHeight) / 2, fixedWidth, fixedHeight,
+                     SWP_NOZORDER | SWP_NOACTIVATE);
+    }
     ShowWindow(window, show);
     UpdateWindow(window);
 }
@@ -232,14 +242,15 @@ const FormWindow::Zone* FormWindow::zoneAt(int x, int y) const {
 
 void FormWindow::paint() {
     const ScopedPaint paint(window_.get());
-    const unique_memory_dc source(CreateCompatibleDC(paint.dc()));
-    if (!source) return;
-    const ScopedSelect select(source.get(), picture_.get());
     // One picture pixel to one screen pixel from the client origin; the picture is larger
     // than the client area, so nothing else ever shows.
     const RECT& area = paint.area();
-    BitBlt(paint.dc(), area.left, area.top, area.right - area.left, area.bottom - area.top, source.get(),
-           area.left, area.top, SRCCOPY);
+    const LONG height = picture_->bmiHeader.biHeight;
+    const BYTE* bits = reinterpret_cast<const BYTE*>(picture_) + picture_->bmiHeader.biSize;
+    // A bottom-up picture counts its source rows from the bottom.
+    SetDIBitsToDevice(paint.dc(), area.left, area.top, static_cast<DWORD>(area.right - area.left),
+                      static_cast<DWORD>(area.bottom - area.top), area.left, static_cast<int>(height - area.bottom), 0,
+                      static_cast<UINT>(height), bits, picture_, DIB_RGB_COLORS);
 }
 
 bool FormWindow::setCursor() {

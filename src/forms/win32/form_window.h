@@ -40,6 +40,7 @@ private:
     static LRESULT CALLBACK windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam);
 
+    void loadPicture(HINSTANCE instance);
     void registerClass(HINSTANCE instance);
     void createWindow(HINSTANCE instance, int show);
     void createControls(HINSTANCE instance);
@@ -57,7 +58,7 @@ private:
     const Description& description_;
     std::wstring caption_;
     std::vector<Zone> zones_;  // one for each control, in creation order
-    unique_hbitmap picture_;
+    const BITMAPINFO* picture_ = nullptr;  // in the program's resources, for the whole run
     unique_hfont codeFont_;
     unique_hbrush codeBackground_;
     COLORREF codeColor_ = 0;

@@ -16,7 +16,6 @@ template <typename Handle>
 using unique_gdi = std::unique_ptr<std::remove_pointer_t<Handle>, GdiObjectDeleter>;
 using unique_hfont = unique_gdi<HFONT>;
 using unique_hbrush = unique_gdi<HBRUSH>;
-using unique_hbitmap = unique_gdi<HBITMAP>;
 
 struct WindowDeleter {
     void operator()(HWND window) const { DestroyWindow(window); }
@@ -32,24 +31,6 @@ struct GlobalMemoryDeleter {
     void operator()(HGLOBAL memory) const { GlobalFree(memory); }
 };
 using unique_hglobal = std::unique_ptr<std::remove_pointer_t<HGLOBAL>, GlobalMemoryDeleter>;
-
-struct MemoryDcDeleter {
-    void operator()(HDC dc) const { DeleteDC(dc); }
-};
-using unique_memory_dc = std::unique_ptr<std::remove_pointer_t<HDC>, MemoryDcDeleter>;
-
-// Puts an object into a DC for one scope and the old one back after.
-class ScopedSelect {
-public:
-    ScopedSelect(HDC dc, HGDIOBJ object) : dc_(dc), old_(SelectObject(dc, object)) {}
-    ~ScopedSelect() { SelectObject(dc_, old_); }
-    ScopedSelect(const ScopedSelect&) = delete;
-    ScopedSelect& operator=(const ScopedSelect&) = delete;
-
-private:
-    HDC dc_;
-    HGDIOBJ old_;
-};
 
 class ScopedPaint {
 public:
