@@ -4,10 +4,11 @@ screenshots, and a small Windows probe reads the window from outside."""
 
 import json
 import os
-import select
 import subprocess
 import time
 import unittest
+
+from xwine import ProbeProcess, centre, control_rects, start_xvfb
 
 PICKER_EXE = os.environ["PICKER_EXE"]
 PROBE_EXE = os.environ["PROBE_EXE"]
@@ -15,6 +16,8 @@ CURSOR_PROBE = os.environ["CURSOR_PROBE"]
 RESOURCES = os.environ["PICKER_RESOURCES"]
 
 SCREEN = (1024, 768)
+WS_VISIBLE = 0x10000000
+READY_POINT = (33, 82)  # inside Label1, whose pointer is the hand
 DOUBLE_CLICK_MS = 500  # Wine's default double-click time
 PROMPT = "请点击需要的图案"
 CONFIRMATION = "复制成功，用于粘贴"
@@ -35,14 +38,8 @@ class Display:
     """A private X display, and a clean wineserver bound to it."""
 
     def __init__(self):
-        read_fd, write_fd = os.pipe()
-        self.xvfb = subprocess.Popen(
-            ["Xvfb", "-displayfd", str(write_fd), "-screen", "0", f"{SCREEN[0]}x{SCREEN[1]}x24", "-nolisten", "tcp"],
-            pass_fds=[write_fd], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        os.close(write_fd)
-        with os.fdopen(read_fd) as pipe:
-            number = pipe.readline().strip()
-        self.env = dict(os.environ, DISPLAY=f":{number}")
+        self.xvfb, name = start_xvfb(*SCREEN)
+        self.env = dict(os.environ, DISPLAY=name)
         quiet = dict(stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         subprocess.run(["wineserver", "-k"], env=self.env, **quiet)
         subprocess.run(["wineserver", "-w"], env=self.env, **quiet)
@@ -52,7 +49,10 @@ class Display:
         subprocess.run(["wine", PROBE_EXE], env=self.env, check=True, timeout=120, **quiet)
 
     def close(self):
-        subprocess.run(["wineserver", "-k"], env=self.env, stderr=subprocess.DEVNULL)
+        # Wait for the server to be gone: the next display's Wine must start a new one.
+        quiet = dict(stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        subprocess.run(["wineserver", "-k"], env=self.env, **quiet)
+        subprocess.run(["wineserver", "-w"], env=self.env, **quiet)
         self.xvfb.terminate()
         self.xvfb.wait()
 
@@ -70,6 +70,11 @@ class Display:
         subprocess.run(["xclip", "-i", "-selection", "clipboard"], input=text.encode("utf-8"),
                        env=self.env, check=True, timeout=10)
 
+    def pointer(self):
+        location = dict(field.split(":") for field in
+                        self.run("xdotool", "getmouselocation").stdout.decode().split() if ":" in field)
+        return int(location["x"]), int(location["y"])
+
     def cursor(self):
         return json.loads(self.run(CURSOR_PROBE).stdout)
 
@@ -83,26 +88,11 @@ class Display:
                 for row in range(height)]
 
 
-class Probe:
-    """The Windows probe, kept running: one JSON answer for each command."""
+class Probe(ProbeProcess):
+    """The Windows probe, kept running for a whole test class."""
 
     def __init__(self, display):
-        self.process = subprocess.Popen(["wine", PROBE_EXE], env=display.env, stdin=subprocess.PIPE,
-                                        stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True,
-                                        encoding="utf-8")
-
-    def ask(self, command, timeout=30):
-        self.process.stdin.write(command + "\n")
-        self.process.stdin.flush()
-        ready, _, _ = select.select([self.process.stdout], [], [], timeout)
-        line = self.process.stdout.readline() if ready else ""
-        if not line:
-            raise AssertionError(f"the probe gave no answer to {command!r}")
-        return json.loads(line)
-
-    def close(self):
-        self.process.stdin.close()
-        self.process.wait(timeout=30)
+        super().__init__(PROBE_EXE, display.env)
 
 
 class Program:
@@ -117,16 +107,45 @@ class Program:
         self.info = wait_for(self._shown, timeout=30, what="the picker window")
         self.origin = self.info["origin"]
         self._last_click = None
+        try:
+            self.wait_until_ready()
+        except AssertionError as error:
+            where = self.display.run("xdotool", "getmouselocation").stdout.decode().strip()
+            self.close()
+            raise AssertionError(f"{error}; pointer {where}, cursor {self.display.cursor()}") from None
+
+    def wait_until_ready(self):
+        """Waits until the window takes the pointer: clicks sent before that can be lost."""
+        self.display.run("xdotool", "search", "--sync", "--onlyvisible", "--name", "Orvanel", timeout=30)
+
+        # X reports no motion when the pointer doesn't move, and a motion sent before the
+        # window could take it is gone: so step between two points of the same zone.
+        steps = iter(range(1_000_000))
+
+        def hand_shown():
+            x, y = READY_POINT
+            self.move(x + next(steps) % 2 * 2, y)
+            return self.display.cursor()["xhot"] == 6
+
+        wait_for(hand_shown, timeout=30, interval=0.2, what="the hand cursor over a zone")
 
     def _shown(self):
-        info = self.probe.ask("window")
-        return info if info["found"] and info["text"] else None
+        # Shown and standing still: the same place in two looks a moment apart.
+        first = self.probe.ask("window")
+        if not first["found"] or not first["style"] & WS_VISIBLE:
+            return None
+        time.sleep(0.2)
+        second = self.probe.ask("window")
+        return second if second["found"] and second["window"] == first["window"] else None
 
     def text(self):
         return self.probe.ask("text")["text"]
 
     def move(self, x, y):
-        self.display.run("xdotool", "mousemove", "--sync", str(self.origin[0] + x), str(self.origin[1] + y))
+        # Not --sync: it waits for motion, and there is none when the pointer is there already.
+        target = (self.origin[0] + x, self.origin[1] + y)
+        self.display.run("xdotool", "mousemove", str(target[0]), str(target[1]))
+        wait_for(lambda: self.display.pointer() == target, what=f"the pointer to reach {target}")
 
     def click(self, x, y):
         # Two presses on one spot within the double-click time are one double click.
@@ -142,6 +161,13 @@ class Program:
         self.click(x, y)
         return wait_for(lambda: self.text() == expected, timeout=10, what=f"the field to show {expected!r}")
 
+    def minimize_and_restore(self):
+        self.probe.ask("minimize")
+        wait_for(lambda: self.probe.ask("window")["iconic"], what="the window to be minimised")
+        self.probe.ask("restore")
+        wait_for(lambda: not self.probe.ask("window")["iconic"], what="the window to be restored")
+        self.wait_until_ready()
+
     def settle(self):
         """Gives a click that should change nothing the time to show that it doesn't."""
         time.sleep(0.4)
@@ -154,6 +180,8 @@ class Program:
             except subprocess.TimeoutExpired:
                 self.process.kill()
                 self.process.wait()
+        # A window left behind would answer the probe in place of the next program's.
+        wait_for(lambda: not self.probe.ask("window")["found"], timeout=15, what="the window to go")
 
 
 class ProgramTest(unittest.TestCase):
@@ -176,21 +204,9 @@ class ProgramTest(unittest.TestCase):
         self.addCleanup(self.program.close)
 
 
-def zone_center(rect_pixels):
-    x0, y0, x1, y1 = rect_pixels
-    return (x0 + x1) // 2, (y0 + y1) // 2
+zone_center = centre
 
 
 def read_description():
-    """The zones' pixel rectangles, from the window description the program ships."""
-    zones = {}
-    with open(os.path.join(RESOURCES, "Form1.form"), encoding="ascii", errors="replace") as text:
-        for line in text:
-            fields = line.split()
-            if len(fields) < 3 or fields[0] not in ("label", "textbox"):
-                continue
-            rect = next(f for f in fields if f.startswith("rect=")).split("=")[1]
-            left, top, width, height = (int(v) for v in rect.split(","))
-            zones[fields[1]] = (left // 15, top // 15, (left + width) // 15 - 1, (top + height) // 15 - 1)
-    return zones
-
+    """The controls' pixel rectangles, from the window description the program ships."""
+    return control_rects(RESOURCES)

@@ -1,10 +1,10 @@
 #include "bitmap_texts.h"
 
+#include "freetype_handles.h"
+
 #include <cstdint>
 #include <stdexcept>
 #include <vector>
-
-#include "freetype_handles.h"
 
 namespace background {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include <ft2build.h>
-
 #include "grey_image.h"
+
+#include <ft2build.h>
 #include FT_FREETYPE_H
 
 namespace background {

@@ -1,10 +1,10 @@
 #pragma once
 
+#include "grey_image.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
-
-#include "grey_image.h"
 
 namespace background {
 

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "geometry.h"
+
 #include <cstdint>
 #include <vector>
-
-#include "geometry.h"
 
 namespace background {
 

@@ -1,9 +1,5 @@
 // Writes the window's background picture:
 //   make_background OUTPUT [SYMBOL_FONT [TEXT_FONT]]
-#include <exception>
-#include <iostream>
-#include <string>
-
 #include "bitmap_texts.h"
 #include "bmp_file.h"
 #include "bottom_boxes.h"
@@ -11,6 +7,10 @@
 #include "freetype_handles.h"
 #include "grey_image.h"
 #include "symbol_glyphs.h"
+
+#include <exception>
+#include <iostream>
+#include <string>
 
 namespace {
 

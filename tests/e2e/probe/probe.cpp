@@ -7,14 +7,24 @@
 //   dialog          the message box the program shows, if any: its title and text
 //   close-dialog    presses OK on that message box
 //   close           closes the picker window, as its close button does
+//   minimize, restore  minimises or restores the picker window
 //   hold-clipboard  (as the command line, not on stdin) opens the clipboard, says "held",
 //                   and keeps it open until standard input closes
+//   process [CLASS] the process that owns the top-level window of that class (the picker's
+//                   by default): its window's client origin, working set, peak working set,
+//                   private bytes and USER and GDI object counts, for the benchmarks
+//   close CLASS     closes the top-level window of that class
 
 #include <windows.h>
+#include <psapi.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <iostream>
+#include <memory>
 #include <string>
+#include <type_traits>
+#include <vector>
 
 namespace {
 
@@ -100,6 +110,149 @@ std::string closeDialog() {
     return std::string("{\"closed\":") + (dialog ? "true" : "false") + "}";
 }
 
+struct ProcessDeleter {
+    void operator()(HANDLE process) const { CloseHandle(process); }
+};
+using unique_process = std::unique_ptr<std::remove_pointer_t<HANDLE>, ProcessDeleter>;
+
+struct WindowCount {
+    DWORD process;
+    DWORD windows;
+};
+
+BOOL CALLBACK countWindow(HWND window, LPARAM lParam) {
+    auto* count = reinterpret_cast<WindowCount*>(lParam);
+    DWORD owner = 0;
+    GetWindowThreadProcessId(window, &owner);
+    if (owner == count->process) ++count->windows;
+    return TRUE;
+}
+
+BOOL CALLBACK countTopLevelWindow(HWND window, LPARAM lParam) {
+    countWindow(window, lParam);
+    EnumChildWindows(window, countWindow, lParam);
+    return TRUE;
+}
+
+// Windows are the USER objects a program makes as it runs; menus, cursors and icons it
+// loads once. Message-only windows are not enumerated, so they are walked apart.
+DWORD countUserObjects(DWORD process) {
+    WindowCount count{process, 0};
+    EnumWindows(countTopLevelWindow, reinterpret_cast<LPARAM>(&count));
+    for (HWND window = FindWindowExW(HWND_MESSAGE, nullptr, nullptr, nullptr); window;
+         window = FindWindowExW(HWND_MESSAGE, window, nullptr, nullptr))
+        countTopLevelWindow(window, reinterpret_cast<LPARAM>(&count));
+    return count.windows;
+}
+
+// Wine keeps each process's GDI handle table in the process itself and publishes it in the
+// PEB, as Windows does; a used entry has a nonzero type.
+struct GdiHandleEntry {
+    std::uint64_t object;
+    std::uint32_t owner;
+    std::uint16_t unique;
+    std::uint8_t type;
+    std::uint8_t flags;
+    std::uint64_t userPointer;
+};
+static_assert(sizeof(GdiHandleEntry) == 24);
+static_assert(sizeof(void*) == 4, "the PEB and TEB offsets below are the 32-bit ones");
+constexpr std::size_t kGdiHandleCount = 0x10000;
+constexpr std::size_t kPebGdiTable = 0x94;
+// A 32-bit process of a 64-bit Wine prefix has its table in the 64-bit PEB only, reached as
+// Wine's gdi32 reaches it: the 32-bit TEB's GdiBatchCount holds the 64-bit TEB.
+constexpr std::size_t kTebGdiBatchCount = 0xF70;
+constexpr std::size_t kTeb64Peb = 0x60;
+constexpr std::size_t kPeb64GdiTable = 0xF8;
+
+struct BasicInformation {  // PROCESS_BASIC_INFORMATION and THREAD_BASIC_INFORMATION start alike
+    LONG exitStatus;
+    void* address;  // the PEB, or the TEB
+    ULONG_PTR rest[4];
+};
+using QueryInformation = LONG(WINAPI*)(HANDLE, int, void*, ULONG, ULONG*);
+
+const char* informationAddress(const char* query, HANDLE object) {
+    const auto entry = reinterpret_cast<QueryInformation>(
+        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"ntdll.dll"), query)));
+    BasicInformation basic{};
+    if (!entry || entry(object, 0, &basic, sizeof basic, nullptr) != 0) return nullptr;
+    return static_cast<const char*>(basic.address);
+}
+
+template <typename Value>
+Value readFrom(HANDLE process, const char* address) {
+    Value value{};
+    SIZE_T read = 0;
+    if (address && !ReadProcessMemory(process, address, &value, sizeof value, &read)) return Value{};
+    return value;
+}
+
+const char* gdiTable(HANDLE process, DWORD thread) {
+    const char* peb = informationAddress("NtQueryInformationProcess", process);
+    if (const auto table = readFrom<const char*>(process, peb ? peb + kPebGdiTable : nullptr)) return table;
+    const unique_process threadHandle(OpenThread(THREAD_QUERY_INFORMATION, FALSE, thread));
+    const char* teb = threadHandle ? informationAddress("NtQueryInformationThread", threadHandle.get()) : nullptr;
+    const auto teb64 = readFrom<std::uint32_t>(process, teb ? teb + kTebGdiBatchCount : nullptr);
+    const auto peb64 = readFrom<std::uint64_t>(process, teb64 ? reinterpret_cast<const char*>(teb64) + kTeb64Peb : nullptr);
+    const auto table = readFrom<std::uint64_t>(
+        process, peb64 ? reinterpret_cast<const char*>(static_cast<std::uintptr_t>(peb64)) + kPeb64GdiTable : nullptr);
+    return reinterpret_cast<const char*>(static_cast<std::uintptr_t>(table));
+}
+
+DWORD countGdiObjects(HANDLE process, DWORD thread) {
+    const char* table = gdiTable(process, thread);
+    std::vector<GdiHandleEntry> entries(kGdiHandleCount);
+    SIZE_T read = 0;
+    if (!table || !ReadProcessMemory(process, table, entries.data(), entries.size() * sizeof(GdiHandleEntry), &read))
+        return 0;
+    DWORD used = 0;
+    for (const GdiHandleEntry& entry : entries)
+        if (entry.type != 0) ++used;
+    return used;
+}
+
+// Private bytes as Windows counts them: committed memory that is the process's own. Wine
+// leaves PrivateUsage at zero for other processes, so the probe adds it up itself.
+SIZE_T privateBytes(HANDLE process) {
+    SIZE_T total = 0;
+    MEMORY_BASIC_INFORMATION region{};
+    for (const char* address = nullptr; VirtualQueryEx(process, address, &region, sizeof region) == sizeof region;
+         address = static_cast<const char*>(region.BaseAddress) + region.RegionSize)
+        if (region.State == MEM_COMMIT && region.Type == MEM_PRIVATE) total += region.RegionSize;
+    return total;
+}
+
+std::string describeProcess(const std::string& windowClass) {
+    const std::wstring className(windowClass.begin(), windowClass.end());
+    HWND window = FindWindowW(className.c_str(), nullptr);
+    DWORD id = 0;
+    const DWORD thread = window ? GetWindowThreadProcessId(window, &id) : 0;
+    const unique_process process(id ? OpenProcess(PROCESS_QUERY_INFORMATION | PROCESS_VM_READ, FALSE, id) : nullptr);
+    if (!process) return "{\"found\":false}";
+    PROCESS_MEMORY_COUNTERS_EX memory{};
+    memory.cb = sizeof memory;
+    GetProcessMemoryInfo(process.get(), reinterpret_cast<PROCESS_MEMORY_COUNTERS*>(&memory), sizeof memory);
+    // Wine answers GetGuiResources with "not implemented": count what it keeps instead.
+    SetLastError(ERROR_SUCCESS);
+    DWORD user = GetGuiResources(process.get(), GR_USEROBJECTS);
+    DWORD gdi = GetGuiResources(process.get(), GR_GDIOBJECTS);
+    const bool counted = GetLastError() == ERROR_CALL_NOT_IMPLEMENTED;
+    if (counted) {
+        user = countUserObjects(id);
+        gdi = countGdiObjects(process.get(), thread);
+    }
+    POINT origin{0, 0};
+    ClientToScreen(window, &origin);
+    return "{\"found\":true,\"pid\":" + std::to_string(id) + ",\"origin\":[" + std::to_string(origin.x) + "," +
+           std::to_string(origin.y) + "],\"visible\":" + (IsWindowVisible(window) ? "true" : "false") +
+           ",\"workingSet\":" + std::to_string(memory.WorkingSetSize) +
+           ",\"peakWorkingSet\":" + std::to_string(memory.PeakWorkingSetSize) +
+           ",\"privateBytes\":" + std::to_string(memory.PrivateUsage ? memory.PrivateUsage : privateBytes(process.get())) +
+           ",\"user\":" + std::to_string(user) + ",\"gdi\":" + std::to_string(gdi) +
+           ",\"guiCounts\":" + (counted ? "\"counted\"" : "\"system\"") + "}";
+}
+
 int holdClipboard() {
     if (!OpenClipboard(nullptr)) {
         std::cout << "{\"held\":false}" << std::endl;
@@ -124,8 +277,17 @@ int main(int argc, char** argv) {
         else if (command == "text") answer = "{\"text\":" + json(windowText(codeField(pickerWindow()))) + "}";
         else if (command == "dialog") answer = describeDialog();
         else if (command == "close-dialog") answer = closeDialog();
+        else if (command == "minimize" || command == "restore")
+            answer = std::string("{\"done\":") +
+                     (ShowWindowAsync(pickerWindow(), command == "minimize" ? SW_MINIMIZE : SW_RESTORE) ? "true" : "false") + "}";
         else if (command == "close") answer = std::string("{\"closed\":") + (PostMessageW(pickerWindow(), WM_CLOSE, 0, 0) ? "true" : "false") + "}";
-        else answer = "{\"error\":\"unknown command\"}";
+        else if (command == "process") answer = describeProcess("PickerForm");
+        else if (command.rfind("process ", 0) == 0) answer = describeProcess(command.substr(8));
+        else if (command.rfind("close ", 0) == 0) {
+            const std::wstring className(command.begin() + 6, command.end());
+            answer = std::string("{\"closed\":") +
+                     (PostMessageW(FindWindowW(className.c_str(), nullptr), WM_CLOSE, 0, 0) ? "true" : "false") + "}";
+        } else answer = "{\"error\":\"unknown command\"}";
         std::cout << answer << std::endl;
     }
     return 0;

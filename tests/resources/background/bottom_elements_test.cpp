@@ -1,10 +1,10 @@
 // The field frame and the two drawn buttons, pixel by pixel, and the controls that lie over them.
+#include "pixel_rects.h"
+#include "shipped_files.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
-
-#include "pixel_rects.h"
-#include "shipped_files.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 // The dashed rule on row 39: 78 anti-aliased dashes of #CCCCCC.
+#include "shipped_files.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <map>
 #include <vector>
-
-#include "shipped_files.h"
 
 namespace {
 

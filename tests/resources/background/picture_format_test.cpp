@@ -1,9 +1,9 @@
 // The file format, the greys and the white margins of the shipped picture.
+#include "shipped_files.h"
+
 #include <gtest/gtest.h>
 
 #include <set>
-
-#include "shipped_files.h"
 
 namespace {
 

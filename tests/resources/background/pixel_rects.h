@@ -1,10 +1,10 @@
 #pragma once
 
+#include "geometry.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
-
-#include "geometry.h"
 
 inline std::string describe(const forms::PixelRect& r) {
     return "x " + std::to_string(r.x0) + "-" + std::to_string(r.x1) + ", y " +

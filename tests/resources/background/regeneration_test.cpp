@@ -1,12 +1,12 @@
 // make_background, run again, must give the committed picture byte for byte.
+#include "shipped_files.h"
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
-
-#include "shipped_files.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "bmp_picture.h"
+#include "description.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
-
-#include "bmp_picture.h"
-#include "description.h"
 
 std::vector<std::uint8_t> readFileBytes(const std::string& path);
 

@@ -1,14 +1,14 @@
 // The 38 symbol glyphs: where each lies, how far it reaches beyond its zone, and that every
 // piece of it belongs to its own zone alone.
+#include "pixel_rects.h"
+#include "shipped_files.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <set>
 #include <string>
 #include <vector>
-
-#include "pixel_rects.h"
-#include "shipped_files.h"
 
 namespace {
 

@@ -1,13 +1,13 @@
 // The heading line, the code caption and the button texts: their greys and where their ink lies.
 // Their shapes are the bitmap font's; what is checked is what the picture itself decides.
+#include "pixel_rects.h"
+#include "shipped_files.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <string>
 #include <vector>
-
-#include "pixel_rects.h"
-#include "shipped_files.h"
 
 namespace {
 

@@ -1,0 +1,86 @@
+"""The copy button, through the X clipboard as a web browser would see it."""
+
+import subprocess
+import unittest
+
+from harness import CONFIRMATION, PROBE_EXE, PROMPT, ProgramTest, read_description, wait_for, zone_center
+from test_symbol_zones import expected_code
+
+COPY = (397, 348)
+
+
+class CopyZoneTest(ProgramTest):
+    def copy(self, at=COPY):
+        self.display.set_clipboard("before the copy")
+        self.program.click_and_wait(*at, CONFIRMATION)
+        return wait_for(lambda: self.clipboard_changed(), what="the clipboard to change")
+
+    def clipboard_changed(self):
+        text = self.display.clipboard()
+        return text if text != "before the copy" else None
+
+    def test_copy_before_any_pick_gives_the_prompt(self):
+        self.assertEqual(self.copy(), PROMPT)
+        self.assertEqual(self.program.text(), CONFIRMATION)
+
+    def test_copy_after_a_pick_gives_the_code_exactly(self):
+        zones = read_description()
+        self.program.click_and_wait(*zone_center(zones["Label1"]), expected_code(1))
+        self.assertEqual(self.copy(), "[fts=6][ftf=Wingdings]T[/ft][/ft]")
+        # A second copy with no pick between copies the confirmation.
+        self.assertEqual(self.copy(), CONFIRMATION)
+        self.assertEqual(self.program.text(), CONFIRMATION)
+
+    def test_a_pick_after_a_copy_leaves_the_clipboard_alone(self):
+        zones = read_description()
+        self.program.click_and_wait(*zone_center(zones["Label5"]), expected_code(5))
+        self.copy()
+        self.program.click_and_wait(*zone_center(zones["Label16"]), expected_code(16))
+        self.program.settle()
+        self.assertEqual(self.display.clipboard(), expected_code(5))
+
+    def test_zone_edges(self):
+        for inside in [(361, 333), (433, 364), (361, 364), (433, 333)]:
+            self.program.click_and_wait(*zone_center(read_description()["Label1"]), expected_code(1))
+            self.assertEqual(self.copy(at=inside), expected_code(1), inside)
+        self.program.click_and_wait(*zone_center(read_description()["Label2"]), expected_code(2))
+        self.display.set_clipboard("untouched")
+        for outside in [(434, 348), (397, 365), (360, 348), (397, 332)]:
+            self.program.click(*outside)
+        self.program.settle()
+        self.assertEqual(self.program.text(), expected_code(2))
+        self.assertEqual(self.display.clipboard(), "untouched")
+
+    def test_every_code_reaches_the_clipboard_byte_for_byte(self):
+        zones = read_description()
+        for zone in range(1, 39):
+            with self.subTest(zone=zone):
+                self.program.click_and_wait(*zone_center(zones[f"Label{zone}"]), expected_code(zone))
+                copied = self.copy()
+                self.assertEqual(copied.encode("utf-8"), expected_code(zone).encode("ascii"))
+
+    def test_a_clipboard_held_open_elsewhere_is_reported_and_the_program_goes_on(self):
+        zones = read_description()
+        self.program.click_and_wait(*zone_center(zones["Label3"]), expected_code(3))
+        holder = subprocess.Popen(["wine", PROBE_EXE, "hold-clipboard"], env=self.display.env,
+                                  stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL,
+                                  text=True)
+        try:
+            self.assertIn('"held":true', holder.stdout.readline())
+            self.program.click(*COPY)
+            dialog = wait_for(lambda: (lambda d: d if d["found"] and d["text"] else None)(self.probe.ask("dialog")),
+                              what="the run-time error message")
+            self.assertEqual(dialog["text"], "Run-time error: Clear on Clipboard failed with status 0x800401D0.")
+            self.assertEqual(dialog["title"], " Orvanel  BY Halvorth")
+            self.assertEqual(self.program.text(), expected_code(3))
+            self.probe.ask("close-dialog")
+            wait_for(lambda: not self.probe.ask("dialog")["found"], what="the message to close")
+        finally:
+            holder.stdin.close()
+            holder.wait(timeout=30)
+        self.assertEqual(self.program.text(), expected_code(3))
+        self.assertEqual(self.copy(), expected_code(3))
+
+
+if __name__ == "__main__":
+    unittest.main()

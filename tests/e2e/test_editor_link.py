@@ -1,0 +1,88 @@
+"""The edit-message button, with a stand-in xdg-open that records what the shell asks of it."""
+
+import os
+import tempfile
+import time
+import unittest
+
+from harness import PROMPT, ProgramTest, read_description, zone_center
+from test_symbol_zones import expected_code
+
+ADDRESS = os.environ.get("PICKER_EDITOR_ADDRESS", "http://www.halvorth.example/site/ly/ubb.htm")
+BUTTON = (490, 348)
+
+
+class EditorLinkTest(ProgramTest):
+    @classmethod
+    def setUpClass(cls):
+        cls.stand_in = tempfile.TemporaryDirectory()
+        cls.record = os.path.join(cls.stand_in.name, "opened")
+        script = os.path.join(cls.stand_in.name, "xdg-open")
+        with open(script, "w") as out:
+            out.write(f'#!/bin/sh\nprintf "%s\\n" "$*" >> "{cls.record}"\n')
+        os.chmod(script, 0o755)
+        cls.program_env = {"PATH": cls.stand_in.name + os.pathsep + os.environ["PATH"]}
+        super().setUpClass()
+
+    @classmethod
+    def tearDownClass(cls):
+        super().tearDownClass()
+        cls.stand_in.cleanup()
+
+    def setUp(self):
+        if os.path.exists(self.record):
+            os.remove(self.record)
+        super().setUp()
+
+    def opened(self, at_least=0, timeout=30.0):
+        """The addresses opened so far, after waiting for `at_least` of them."""
+        deadline = time.monotonic() + timeout
+        while True:
+            lines = []
+            if os.path.exists(self.record):
+                with open(self.record) as record:
+                    lines = record.read().splitlines()
+            if len(lines) >= at_least or time.monotonic() > deadline:
+                return lines
+            time.sleep(0.1)
+
+    def test_each_click_opens_the_address_once(self):
+        self.program.click(*BUTTON)
+        self.assertEqual(self.opened(1), [ADDRESS])
+        self.program.click(*BUTTON)
+        self.assertEqual(self.opened(2), [ADDRESS, ADDRESS])
+        time.sleep(1)
+        self.assertEqual(self.opened(), [ADDRESS, ADDRESS])
+
+    def test_zone_edges(self):
+        self.program.click(445, 348)  # the button's left edge column, outside the zone
+        self.program.click(536, 348)
+        time.sleep(2)
+        self.assertEqual(self.opened(), [])
+        self.program.click(446, 362)  # the white row under the button, inside it
+        self.assertEqual(self.opened(1), [ADDRESS])
+
+    def test_field_and_clipboard_stay_as_they_were(self):
+        self.display.set_clipboard("untouched")
+        self.program.click(*BUTTON)
+        self.opened(1)
+        self.assertEqual(self.program.text(), PROMPT)
+        zones = read_description()
+        self.program.click_and_wait(*zone_center(zones["Label9"]), expected_code(9))
+        self.program.click(*BUTTON)
+        self.opened(2)
+        self.assertEqual(self.program.text(), expected_code(9))
+        self.assertEqual(self.display.clipboard(), "untouched")
+
+    def test_hand_over_the_zone_and_not_over_its_left_column(self):
+        self.program.move(5, 5)
+        arrow = self.display.cursor()
+        for x, y in [BUTTON, (446, 362), (535, 334)]:
+            self.program.move(x, y)
+            self.assertEqual((self.display.cursor()["xhot"], self.display.cursor()["yhot"]), (6, 0), (x, y))
+        self.program.move(445, 348)
+        self.assertEqual(self.display.cursor(), arrow)
+
+
+if __name__ == "__main__":
+    unittest.main()
