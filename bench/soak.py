@@ -47,9 +47,9 @@ def wait_for(predicate, timeout, what):
 
 
 class Soak:
-    def __init__(self, display, session, picker, layout, seed=7, gap=0.002):
+    def __init__(self, display, session, picker, layout, stream=7, gap=0.002):
         self.session, self.picker, self.layout = session, picker, layout
-        self.rng = random.Random(seed)
+        self.rng = random.Random(stream)
         self.gap = gap
         # Learning each symbol's field gives the barrier: once a symbol click's field shows,
         # every click before it has run.

@@ -8,9 +8,9 @@ def summary(samples):
     return {"median": statistics.median(samples), "min": min(samples), "max": max(samples)}
 
 
-def median_difference_interval(first, second, rounds=2000, seed=1):
+def median_difference_interval(first, second, rounds=2000, stream=1):
     """A 95% bootstrap interval of median(first) - median(second)."""
-    rng = random.Random(seed)
+    rng = random.Random(stream)
     differences = sorted(statistics.median(rng.choices(first, k=len(first))) -
                          statistics.median(rng.choices(second, k=len(second))) for _ in range(rounds))
     return differences[int(rounds * 0.025)], differences[int(rounds * 0.975) - 1]
