@@ -63,10 +63,11 @@ def bench_clicks(display, session, programs, layout, clicks, bare_window_set):
     for key in ("median", "min", "max"):
         print(f"{key:8}{ms(sa[key]):>14}{ms(sb[key]):>14}")
     low, high = median_difference_interval(a, b)
-    same = low <= 0 <= high
+    # Met unless the picker is measurably slower; measurably faster meets it too.
+    no_slower = low <= 0
     print(f"median difference {ms(sa['median'] - sb['median']).strip()}, 95% interval "
           f"[{ms(low).strip()}, {ms(high).strip()}]")
-    print(f"target: not distinguishable from {bare}: {verdict(same)}")
+    print(f"target: not slower than {bare} beyond the noise: {verdict(no_slower)}")
     print(f"peak working set after the clicks: {picker} {mib(a_info['peakWorkingSet'])}, "
           f"{bare} {mib(b_info['peakWorkingSet'])}")
     if bare_window_set:
