@@ -30,7 +30,7 @@ public:
         if (record.name.empty()) fail(record.kind, "a record needs a kind and a name");
         skipSpaces();
         while (pos_ < text_.size()) {
-            const std::string key = key_();
+            const std::string key = key_(record.name);
             std::string value = pos_ < text_.size() && text_[pos_] == '"' ? quoted(record.name) : word();
             if (!record.fields.emplace(key, std::move(value)).second)
                 fail(record.name, "'" + key + "' is given twice");
@@ -55,11 +55,11 @@ private:
         return std::string(text_.substr(start, pos_ - start));
     }
 
-    std::string key_() {
+    std::string key_(const std::string& record) {
         const std::size_t eq = text_.find('=', pos_);
         const std::size_t space = text_.find_first_of(" \t", pos_);
         if (eq == std::string_view::npos || (space != std::string_view::npos && space < eq))
-            fail(std::string(text_.substr(pos_, space - pos_)), "expected key=value");
+            fail(record, "expected key=value, found '" + std::string(text_.substr(pos_, space - pos_)) + "'");
         std::string key(text_.substr(pos_, eq - pos_));
         pos_ = eq + 1;
         return key;
@@ -253,11 +253,15 @@ void checkLayout(const Description& description) {
     const TwipRect& client = description.window.client;
     std::set<std::string, std::less<>> names{description.window.name};
     std::set<int> tabs;
+    int textBoxes = 0;
     for (auto it = description.controls.begin(); it != description.controls.end(); ++it) {
         const ControlRecord& c = *it;
         auto fail = [&c](const std::string& message) { throw DescriptionError(c.line, c.name, message); };
         if (!names.insert(c.name).second) fail("the name is used twice");
         if (!tabs.insert(c.tabIndex).second) fail("tab index " + std::to_string(c.tabIndex) + " is used twice");
+        // The runtime hands out one text box, as Text1.
+        if (c.kind == ControlKind::TextBox && (c.name != "Text1" || ++textBoxes > 1))
+            fail("the window's one text box must be Text1");
         if (c.rect.left < 0 || c.rect.top < 0 || c.rect.left + c.rect.width > client.width ||
             c.rect.top + c.rect.height > client.height)
             fail("the rectangle reaches outside the client area");
@@ -285,7 +289,8 @@ Description readDescription(std::string_view text) {
         if (!content.empty() && content.back() == '\r') content.remove_suffix(1);
         start = end + 1;
         ++line;
-        if (content.find_first_not_of(" \t") == std::string_view::npos || content.front() == '#') continue;
+        const std::size_t first = content.find_first_not_of(" \t");
+        if (first == std::string_view::npos || content[first] == '#') continue;
         RawRecord raw = LineReader(content, line).read();
         if (!haveWindow) {
             description.window = readWindow(raw);

@@ -18,7 +18,7 @@ struct WindowRecord {
     TwipRect client;      // left and top are stored but play no part: the window opens centred
     bool controlBox = true;
     bool minButton = true;
-    bool maxButton = false;
+    bool maxButton = true;
     std::string picture;  // resource names
     std::string icon;
 };

@@ -12,7 +12,6 @@ using Status = std::int32_t;
 constexpr Status kOk = 0;
 constexpr Status kFail = static_cast<Status>(0x80004005);          // E_FAIL
 constexpr Status kOutOfMemory = static_cast<Status>(0x8007000E);   // E_OUTOFMEMORY
-constexpr Status kInvalidArg = static_cast<Status>(0x80070057);    // E_INVALIDARG
 constexpr Status kParamNotFound = static_cast<Status>(0x80020004); // DISP_E_PARAMNOTFOUND
 
 constexpr bool failed(Status s) { return s < 0; }

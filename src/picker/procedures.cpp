@@ -45,7 +45,7 @@ void Procedures::EditorLink_Click(forms::Form& form) {
         shellExecuteA_ = reinterpret_cast<ShellExecuteAEntry>(runtime_.findEntry("shell32.dll", "ShellExecuteA"));
     // The shell's answer is not looked at: whatever it shows is its own.
     shellExecuteA_(reinterpret_cast<void*>(static_cast<std::intptr_t>(handle)), verb.c_str(), address.c_str(),
-                   parameters.c_str(), directory.c_str(), kShowNormal);
+                   parameters.c_str(), directory.c_str(), kShow);
 }
 
 Click clickFor(Procedures& procedures, std::string_view control) {

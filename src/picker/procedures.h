@@ -10,7 +10,7 @@
 namespace picker {
 
 // The shell's ANSI entry, as the binding finds it by name.
-#if defined(_WIN32) && defined(__i386__)
+#if defined(_WIN32) && !defined(_WIN64)
 #define PICKER_STDCALL __stdcall
 #else
 #define PICKER_STDCALL
@@ -21,7 +21,7 @@ using ShellExecuteAEntry = void*(PICKER_STDCALL*)(void* window, const char* verb
 
 inline constexpr char16_t kConfirmationText[] = u"复制成功，用于粘贴";
 inline constexpr char16_t kEditorPageAddress[] = u"http://" PICKER_EDITOR_HOST "/site/ly/ubb.htm";
-inline constexpr int kShowNormal = 5;  // SW_SHOW
+inline constexpr int kShow = 5;  // SW_SHOW
 
 // The forty Click procedures, with the program-wide cells they keep.
 class Procedures {

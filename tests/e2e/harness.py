@@ -157,6 +157,17 @@ class Program:
         self.display.run("xdotool", "click", "1")
         self._last_click = ((x, y), time.monotonic())
 
+    def double_click(self, x, y):
+        self.move(x, y)
+        self.display.run("xdotool", "click", "--repeat", "2", "--delay", "80", "1")
+        self._last_click = ((x, y), time.monotonic())
+
+    def press_and_release(self, press_at, release_at, button=1):
+        self.move(*press_at)
+        self.display.run("xdotool", "mousedown", str(button))
+        self.move(*release_at)
+        self.display.run("xdotool", "mouseup", str(button))
+
     def click_and_wait(self, x, y, expected):
         self.click(x, y)
         return wait_for(lambda: self.text() == expected, timeout=10, what=f"the field to show {expected!r}")

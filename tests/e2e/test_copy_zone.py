@@ -39,6 +39,16 @@ class CopyZoneTest(ProgramTest):
         self.program.settle()
         self.assertEqual(self.display.clipboard(), expected_code(5))
 
+    def test_a_double_click_copies_once(self):
+        zones = read_description()
+        self.program.click_and_wait(*zone_center(zones["Label7"]), expected_code(7))
+        self.display.set_clipboard("before the copy")
+        self.program.double_click(*COPY)
+        wait_for(lambda: self.program.text() == CONFIRMATION, what="the confirmation")
+        wait_for(self.clipboard_changed, what="the clipboard to change")
+        self.program.settle()
+        self.assertEqual(self.display.clipboard(), expected_code(7))
+
     def test_zone_edges(self):
         for inside in [(361, 333), (433, 364), (361, 364), (433, 333)]:
             self.program.click_and_wait(*zone_center(read_description()["Label1"]), expected_code(1))

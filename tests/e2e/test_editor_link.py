@@ -54,6 +54,12 @@ class EditorLinkTest(ProgramTest):
         time.sleep(1)
         self.assertEqual(self.opened(), [ADDRESS, ADDRESS])
 
+    def test_a_double_click_opens_once(self):
+        self.program.double_click(*BUTTON)
+        self.assertEqual(self.opened(1), [ADDRESS])
+        time.sleep(2)
+        self.assertEqual(self.opened(), [ADDRESS])
+
     def test_zone_edges(self):
         self.program.click(445, 348)  # the button's left edge column, outside the zone
         self.program.click(536, 348)

@@ -6,7 +6,7 @@ import unittest
 
 from harness import PICKER_EXE
 
-SYSTEM_DLLS = {"kernel32.dll", "user32.dll", "gdi32.dll", "msvcrt.dll"}
+SYSTEM_DLLS = {"kernel32.dll", "user32.dll", "gdi32.dll", "msvcrt.dll", "ole32.dll"}
 
 
 class ExeTest(unittest.TestCase):

@@ -2,7 +2,7 @@
 
 import unittest
 
-from harness import PROMPT, ProgramTest, read_description, zone_center
+from harness import PROMPT, ProgramTest, read_description, wait_for, zone_center
 
 SYMBOLS = "TYOAJKL'ZVNidfhjzv24~!@^*(" + "892aGHJ./YBP"
 
@@ -35,6 +35,17 @@ class SymbolZonesTest(ProgramTest):
         for x, y in [(268, 79), (x1, y1), (x0, y0)]:
             self.program.click_and_wait(*zone_center(zones["Label1"]), expected_code(1))
             self.program.click_and_wait(x, y, expected_code(6))
+
+    def test_only_a_left_press_and_release_on_one_zone_clicks(self):
+        zones = read_description()
+        first, second = zone_center(zones["Label1"]), zone_center(zones["Label2"])
+        self.program.press_and_release(first, second)
+        self.program.press_and_release(first, (5, 5))
+        self.program.press_and_release(first, first, button=3)
+        self.program.settle()
+        self.assertEqual(self.program.text(), PROMPT)
+        self.program.press_and_release(first, first)
+        wait_for(lambda: self.program.text() == expected_code(1), what="the pressed zone's code")
 
     def test_quick_clicks_on_two_zones_end_with_the_second(self):
         zones = read_description()

@@ -16,6 +16,10 @@ using forms::DescriptionError;
 
 std::string utf8FromCodePage936(const std::string& bytes) {
     iconv_t cd = iconv_open("UTF-8", "CP936");
+    if (cd == reinterpret_cast<iconv_t>(-1)) {
+        ADD_FAILURE() << "no CP936 converter";
+        return {};
+    }
     std::string in = bytes;
     std::string out(in.size() * 4, '\0');
     char* inPtr = in.data();
@@ -155,12 +159,12 @@ const std::string kWindow =
 
 TEST(DescriptionReader, ReadsEscapesAndDefaults) {
     const Description d = forms::readDescription(
-        kWindow + "# a comment\n\nlabel L1 rect=15,15,150,150 tab=0 caption=\"a\\\"b\\\\\\xC7\" backstyle=transparent\r\n");
+        kWindow + "# a comment\n  # an indented one\n\nlabel L1 rect=15,15,150,150 tab=0 caption=\"a\\\"b\\\\\\xC7\" backstyle=transparent\r\n");
     EXPECT_TRUE(d.window.maxButton);
     ASSERT_EQ(d.controls.size(), 1u);
     EXPECT_EQ(d.controls[0].text, "a\"b\\\xC7");
     EXPECT_EQ(d.controls[0].cursor, "");
-    EXPECT_EQ(d.controls[0].line, 4);
+    EXPECT_EQ(d.controls[0].line, 5);
 }
 
 TEST(DescriptionReader, RejectsBrokenRecordsNamingThem) {
@@ -186,10 +190,12 @@ TEST(DescriptionReader, RejectsBrokenRecordsNamingThem) {
         {"open text", kWindow + "label L1 rect=0,0,15,15 tab=0 caption=\"abc\n", 2, "L1", "not closed"},
         {"bad escape", kWindow + "label L1 rect=0,0,15,15 tab=0 caption=\"\\q\" backstyle=transparent\n", 2, "L1", "unknown escape"},
         {"short hex", kWindow + "label L1 rect=0,0,15,15 tab=0 caption=\"\\xC\" backstyle=transparent\n", 2, "L1", "two hex digits"},
-        {"no key", kWindow + "label L1 rect\n", 2, "rect", "key=value"},
+        {"no key", kWindow + "label L1 rect\n", 2, "L1", "expected key=value, found 'rect'"},
+        {"text box not Text1", kWindow + "textbox T1 rect=0,0,15,15 tab=0 text=\"\" font=F size=10 weight=400 charset=0 forecolor=000000 backcolor=FFFFFF\n", 2, "T1", "must be Text1"},
+        {"two text boxes", kWindow + "textbox Text1 rect=0,0,15,15 tab=0 text=\"\" font=F size=10 weight=400 charset=0 forecolor=000000 backcolor=FFFFFF\ntextbox Text1 rect=600,600,15,15 tab=1 text=\"\" font=F size=10 weight=400 charset=0 forecolor=000000 backcolor=FFFFFF\n", 3, "Text1", "used twice"},
         {"same name", kWindow + first + "label L1 rect=600,600,15,15 tab=1 caption=\"\" backstyle=transparent\n", 3, "L1", "name is used twice"},
         {"same tab", kWindow + first + "label L3 rect=600,600,15,15 tab=0 caption=\"\" backstyle=transparent\n", 3, "L3", "tab index 0"},
-        {"bad colour", kWindow + "textbox T1 rect=0,0,15,15 tab=0 text=\"\" font=F size=10 weight=400 charset=0 forecolor=blue backcolor=FFFFFF\n", 2, "T1", "six hex digits"},
+        {"bad colour", kWindow + "textbox Text1 rect=0,0,15,15 tab=0 text=\"\" font=F size=10 weight=400 charset=0 forecolor=blue backcolor=FFFFFF\n", 2, "Text1", "six hex digits"},
         {"unsupported border", "window Form1 caption=\"x\" client=0,0,1500,1500 border=sizable start=centre-screen picture=p icon=i\n", 1, "Form1", "'border' must be fixed-single"},
     };
     for (const Case& c : cases) {

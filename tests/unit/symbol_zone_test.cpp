@@ -90,6 +90,14 @@ TEST_F(SymbolZones, AFailedSetRaisesTheRunTimeErrorAndLeavesTheField) {
     EXPECT_EQ(world.calls.back(), "Text1.release");
 }
 
+TEST_F(SymbolZones, CopyAndEditorZonesRunTheirOwnProcedures) {
+    picker::clickFor(procedures, "Label39")(form);
+    EXPECT_EQ(world.clipboard, u"请点击需要的图案");
+    EXPECT_EQ(world.text, picker::kConfirmationText);
+    picker::clickFor(procedures, "Label40")(form);
+    EXPECT_EQ(world.shellRequests.size(), 1u);
+}
+
 TEST_F(SymbolZones, EveryLabelOfTheWindowHasItsClickAndTheFieldNone) {
     for (const auto& control : shippedDescription().controls)
         EXPECT_EQ(static_cast<bool>(picker::clickFor(procedures, control.name)), control.name != "Text1")

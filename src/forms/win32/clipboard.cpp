@@ -45,10 +45,10 @@ Status Clipboard::setText(std::u16string text, Variant format) {
 
     const std::size_t bytes = (text.size() + 1) * sizeof(char16_t);
     unique_hglobal memory(GlobalAlloc(GMEM_MOVEABLE, bytes));
-    if (!memory) return E_OUTOFMEMORY;
+    if (!memory) return kOutOfMemory;
     {
         const GlobalLockGuard lock(memory.get());
-        if (!lock.data()) return E_OUTOFMEMORY;
+        if (!lock.data()) return kOutOfMemory;
         std::memcpy(lock.data(), text.c_str(), bytes);
     }
     const ClipboardGuard open(openClipboard(owner_));

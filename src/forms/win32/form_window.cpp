@@ -1,5 +1,6 @@
 #include "form_window.h"
 
+#include "resources.h"
 #include "text.h"
 #include "text_box.h"
 
@@ -15,11 +16,17 @@ namespace {
 constexpr wchar_t kClassName[] = L"PickerForm";
 constexpr UINT kCodePage936 = 936;
 
-std::wstring decodeText(const ControlRecord& record) {
+// A stored text in Unicode; a text that isn't valid code page 936 is the record's fault.
+std::wstring decodeStored(const std::string& bytes, int line, const std::string& record, const char* what) {
     std::wstring text;
-    if (!decode(kCodePage936, record.text, text))
-        throw DescriptionError(record.line, record.name, "its text is not valid code page 936");
+    if (!decode(kCodePage936, bytes, text))
+        throw DescriptionError(line, record, std::string(what) + " is not valid code page 936");
     return text;
+}
+
+// Where a window of this size stands centred on the screen.
+POINT centredOrigin(int width, int height) {
+    return {(GetSystemMetrics(SM_CXSCREEN) - width) / 2, (GetSystemMetrics(SM_CYSCREEN) - height) / 2};
 }
 
 COLORREF colorRef(std::uint32_t rgb) {
@@ -44,11 +51,8 @@ DWORD windowStyle(const WindowRecord& window) {
 FormWindow::FormWindow(HINSTANCE instance, const Description& description, picker::Procedures& procedures,
                        int show)
     : description_(description) {
-    std::wstring caption;
-    if (!decode(kCodePage936, description.window.caption, caption))
-        throw DescriptionError(description.window.line, description.window.name,
-                               "its caption is not valid code page 936");
-    caption_ = std::move(caption);
+    caption_ = decodeStored(description.window.caption, description.window.line, description.window.name,
+                            "its caption");
     bindZones(instance, procedures);
 
     loadPicture(instance);
@@ -68,13 +72,13 @@ FormWindow::FormWindow(HINSTANCE instance, const Description& description, picke
 // The picture is painted straight from the program's own resource: no copy is made.
 void FormWindow::loadPicture(HINSTANCE instance) {
     const WindowRecord& window = description_.window;
-    const HRSRC found = FindResourceW(instance, widenAscii(window.picture).c_str(), MAKEINTRESOURCEW(2));  // RT_BITMAP
-    const HGLOBAL loaded = found ? LoadResource(instance, found) : nullptr;
-    picture_ = static_cast<const BITMAPINFO*>(loaded ? LockResource(loaded) : nullptr);
-    if (!picture_) failStart("The picture '" + window.picture + "' can't be loaded");
+    const std::string_view bytes = resourceBytes(instance, widenAscii(window.picture).c_str(), RT_BITMAP);
+    if (bytes.size() < sizeof(BITMAPINFOHEADER)) failStart("The picture '" + window.picture + "' can't be loaded");
+    picture_ = reinterpret_cast<const BITMAPINFO*>(bytes.data());
     const BITMAPINFOHEADER& header = picture_->bmiHeader;
+    const auto pixelBytes = static_cast<std::size_t>(header.biWidth) * static_cast<std::size_t>(header.biHeight) * 4;
     if (header.biSize != sizeof(BITMAPINFOHEADER) || header.biBitCount != 32 || header.biCompression != BI_RGB ||
-        header.biHeight <= 0)
+        header.biClrUsed != 0 || header.biWidth <= 0 || header.biHeight <= 0 || bytes.size() < header.biSize + pixelBytes)
         throw DescriptionError(window.line, window.name, "the picture must be a bottom-up 32-bit BMP");
     if (header.biWidth * kTwipsPerPixel < window.client.width || header.biHeight * kTwipsPerPixel < window.client.height)
         throw DescriptionError(window.line, window.name, "the picture is smaller than the client area");
@@ -118,12 +122,20 @@ void FormWindow::createWindow(HINSTANCE instance, int show) {
     // Created where it will stand, centred, so that it never shows anywhere else.
     const int width = frame.right - frame.left;
     const int height = frame.bottom - frame.top;
-    HWND window = CreateWindowExW(0, kClassName, caption_.c_str(), style, (GetSystemMetrics(SM_CXSCREEN) - width) / 2,
-                                  (GetSystemMetrics(SM_CYSCREEN) - height) / 2, width, height, nullptr, nullptr,
-                                  instance, this);
+    const POINT origin = centredOrigin(width, height);
+    HWND window = CreateWindowExW(0, kClassName, caption_.c_str(), style, origin.x, origin.y, width, height, nullptr,
+                                  nullptr, instance, this);
     if (!window) failStart("The window can't be created");
     window_.reset(window);
-    createControls(instance);
+    try {
+        createControls(instance);
+    } catch (...) {
+        // Let it go as a window that was never ours: its end must not end the message loop
+        // before the start failure has been shown.
+        SetWindowLongPtrW(window, GWLP_USERDATA, 0);
+        window_.reset();
+        throw;
+    }
 
     // Should the system draw another frame than computed, make the client area exact still.
     RECT client{};
@@ -131,10 +143,12 @@ void FormWindow::createWindow(HINSTANCE instance, int show) {
     if (client.right != clientWidth || client.bottom != clientHeight) {
         const int fixedWidth = width + clientWidth - client.right;
         const int fixedHeight = height + clientHeight - client.bottom;
-        SetWindowPos(window, nullptr, (GetSystemMetrics(SM_CXSCREEN) - fixedWidth) / 2,
-                     (GetSystemMetrics(SM_CYSCREEN) - fixedHeight) / 2, fixedWidth, fixedHeight,
+        const POINT fixedOrigin = centredOrigin(fixedWidth, fixedHeight);
+        SetWindowPos(window, nullptr, fixedOrigin.x, fixedOrigin.y, fixedWidth, fixedHeight,
                      SWP_NOZORDER | SWP_NOACTIVATE);
     }
+    // A shortcut set to open maximised must not grow a window that can't be maximised.
+    if (show == SW_SHOWMAXIMIZED && !description_.window.maxButton) show = SW_SHOWNORMAL;
     ShowWindow(window, show);
     UpdateWindow(window);
 }
@@ -143,8 +157,7 @@ void FormWindow::createControls(HINSTANCE instance) {
     int id = 1;
     for (const ControlRecord& record : description_.controls) {
         if (record.kind == ControlKind::TextBox) {
-            if (codeField_) throw DescriptionError(record.line, record.name, "the window has one text box only");
-            createCodeField(instance, record, id);
+                createCodeField(instance, record, id);
         }
         ++id;
     }
@@ -155,7 +168,7 @@ void FormWindow::createCodeField(HINSTANCE instance, const ControlRecord& record
     if (record.locked) style |= ES_READONLY;
     if (record.border) style |= WS_BORDER;
     const PixelRect px = record.pixels();
-    codeField_ = CreateWindowExW(0, L"EDIT", decodeText(record).c_str(), style, px.x0, px.y0, px.width(),
+    codeField_ = CreateWindowExW(0, L"EDIT", decodeStored(record.text, record.line, record.name, "its text").c_str(), style, px.x0, px.y0, px.width(),
                                  px.height(), window_.get(), reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
                                  instance, nullptr);
     if (!codeField_) failStart("The code field can't be created");
@@ -197,7 +210,12 @@ LRESULT CALLBACK FormWindow::windowProc(HWND window, UINT message, WPARAM wParam
         self = nullptr;
     }
     if (!self || !self->window_) return DefWindowProcW(window, message, wParam, lParam);
-    return self->handle(message, wParam, lParam);
+    // No exception may unwind through the system's frames.
+    try {
+        return self->handle(message, wParam, lParam);
+    } catch (...) {
+        return DefWindowProcW(window, message, wParam, lParam);
+    }
 }
 
 LRESULT FormWindow::handle(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -211,7 +229,8 @@ LRESULT FormWindow::handle(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_SETCURSOR:
         if (reinterpret_cast<HWND>(wParam) == window && LOWORD(lParam) == HTCLIENT && setCursor()) return TRUE;
         break;
-    case WM_CTLCOLORSTATIC:
+    case WM_CTLCOLORSTATIC:  // a read-only EDIT asks this
+    case WM_CTLCOLOREDIT:
         if (reinterpret_cast<HWND>(lParam) == codeField_) {
             const HDC dc = reinterpret_cast<HDC>(wParam);
             SetTextColor(dc, codeColor_);
@@ -287,6 +306,8 @@ void FormWindow::run(const Zone& zone) {
         report(error.what());
     } catch (const std::bad_alloc&) {
         report("Run-time error: out of memory.");
+    } catch (const std::exception& error) {
+        report(std::string("Run-time error: ") + error.what());
     }
 }
 

@@ -2,8 +2,10 @@
 #include "form_window.h"
 #include "procedures.h"
 #include "runtime.h"
+#include "resources.h"
 #include "text.h"
 
+#include <objbase.h>
 #include <windows.h>
 
 #include <string_view>
@@ -13,12 +15,24 @@ namespace {
 constexpr wchar_t kDescriptionName[] = L"Form1";
 
 std::string_view descriptionText(HINSTANCE instance) {
-    const HRSRC found = FindResourceW(instance, kDescriptionName, MAKEINTRESOURCEW(10));  // RT_RCDATA
-    const HGLOBAL loaded = found ? LoadResource(instance, found) : nullptr;
-    const void* data = loaded ? LockResource(loaded) : nullptr;
-    if (!data) throw forms::win32::StartError("The window description is missing from the program");
-    return {static_cast<const char*>(data), SizeofResource(instance, found)};
+    const std::string_view text = forms::win32::resourceBytes(instance, kDescriptionName, RT_RCDATA);
+    if (text.empty()) throw forms::win32::StartError("The window description is missing from the program");
+    return text;
 }
+
+// The shell may hand an address to a COM-based handler, so the thread joins an apartment.
+class ComApartment {
+public:
+    ComApartment() : result_(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED | COINIT_DISABLE_OLE1DDE)) {}
+    ~ComApartment() {
+        if (SUCCEEDED(result_)) CoUninitialize();
+    }
+    ComApartment(const ComApartment&) = delete;
+    ComApartment& operator=(const ComApartment&) = delete;
+
+private:
+    HRESULT result_;
+};
 
 int refuseToStart(const std::string& message) {
     MessageBoxW(nullptr, forms::win32::widenAscii(message).c_str(), L"Form1", MB_OK | MB_ICONERROR);
@@ -26,7 +40,7 @@ int refuseToStart(const std::string& message) {
 }
 
 int runMessageLoop() {
-    MSG message;
+    MSG message{};
     while (GetMessageW(&message, nullptr, 0, 0) > 0) {
         TranslateMessage(&message);
         DispatchMessageW(&message);
@@ -38,6 +52,7 @@ int runMessageLoop() {
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
     try {
+        const ComApartment apartment;
         const forms::Description description = forms::readDescription(descriptionText(instance));
         forms::win32::Runtime runtime;
         picker::Procedures procedures(runtime);
