@@ -14,7 +14,6 @@ namespace forms::win32 {
 namespace {
 
 constexpr wchar_t kClassName[] = L"PickerForm";
-constexpr UINT kCodePage936 = 936;
 
 // A stored text in Unicode; a text that isn't valid code page 936 is the record's fault.
 std::wstring decodeStored(const std::string& bytes, int line, const std::string& record, const char* what) {
@@ -57,7 +56,7 @@ FormWindow::FormWindow(HINSTANCE instance, const Description& description, picke
 
     loadPicture(instance);
 
-    const std::wstring iconName = widenAscii(description.window.icon);
+    const std::wstring iconName = widen(description.window.icon);
     icon_ = static_cast<HICON>(LoadImageW(instance, iconName.c_str(), IMAGE_ICON, GetSystemMetrics(SM_CXICON),
                                           GetSystemMetrics(SM_CYICON), LR_SHARED));
     smallIcon_ = static_cast<HICON>(LoadImageW(instance, iconName.c_str(), IMAGE_ICON,
@@ -72,7 +71,7 @@ FormWindow::FormWindow(HINSTANCE instance, const Description& description, picke
 // The picture is painted straight from the program's own resource: no copy is made.
 void FormWindow::loadPicture(HINSTANCE instance) {
     const WindowRecord& window = description_.window;
-    const std::string_view bytes = resourceBytes(instance, widenAscii(window.picture).c_str(), RT_BITMAP);
+    const std::string_view bytes = resourceBytes(instance, widen(window.picture).c_str(), RT_BITMAP);
     if (bytes.size() < sizeof(BITMAPINFOHEADER)) failStart("The picture '" + window.picture + "' can't be loaded");
     picture_ = reinterpret_cast<const BITMAPINFO*>(bytes.data());
     const BITMAPINFOHEADER& header = picture_->bmiHeader;
@@ -90,7 +89,7 @@ void FormWindow::bindZones(HINSTANCE instance, picker::Procedures& procedures) {
         Zone zone;
         zone.click = picker::clickFor(procedures, record.name);
         if (!record.cursor.empty()) {
-            zone.cursor = LoadCursorW(instance, widenAscii(record.cursor).c_str());
+            zone.cursor = LoadCursorW(instance, widen(record.cursor).c_str());
             if (!zone.cursor)
                 throw DescriptionError(record.line, record.name, "the cursor '" + record.cursor + "' can't be loaded");
         }
@@ -179,7 +178,7 @@ void FormWindow::createCodeField(HINSTANCE instance, const ControlRecord& record
     const int height = -MulDiv(static_cast<int>(std::lround(record.font.points * 10)), pixelsPerInch, 720);
     codeFont_.reset(CreateFontW(height, 0, 0, 0, record.font.weight, FALSE, FALSE, FALSE,
                                 static_cast<DWORD>(record.font.charset), OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
-                                DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, widenAscii(record.font.face).c_str()));
+                                DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, widen(record.font.face).c_str()));
     if (!codeFont_) failStart("The font '" + record.font.face + "' can't be created");
     SendMessageW(codeField_, WM_SETFONT, reinterpret_cast<WPARAM>(codeFont_.get()), FALSE);
 
@@ -312,7 +311,7 @@ void FormWindow::run(const Zone& zone) {
 }
 
 void FormWindow::report(const std::string& message) {
-    MessageBoxW(window_.get(), widenAscii(message).c_str(), caption_.c_str(), MB_OK | MB_ICONERROR);
+    MessageBoxW(window_.get(), widen(message).c_str(), caption_.c_str(), MB_OK | MB_ICONERROR);
 }
 
 }  // namespace forms::win32

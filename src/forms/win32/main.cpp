@@ -35,7 +35,7 @@ private:
 };
 
 int refuseToStart(const std::string& message) {
-    MessageBoxW(nullptr, forms::win32::widenAscii(message).c_str(), L"Form1", MB_OK | MB_ICONERROR);
+    MessageBoxW(nullptr, forms::win32::widen(message).c_str(), L"Form1", MB_OK | MB_ICONERROR);
     return 1;
 }
 

@@ -29,7 +29,7 @@ std::string Runtime::toAnsi(const std::u16string& text) {
 EntryPoint Runtime::findEntry(const char* library, const char* entry) {
     // Only the system folder: a DLL of the same name planted beside the program or in the
     // current folder is never loaded.
-    unique_hmodule module(LoadLibraryExW(widenAscii(library).c_str(), nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32));
+    unique_hmodule module(LoadLibraryExW(widen(library).c_str(), nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32));
     if (!module) throw RuntimeError(lastErrorStatus(), library, kLibraryIid, "load");
     const FARPROC address = GetProcAddress(module.get(), entry);
     if (!address) throw RuntimeError(lastErrorStatus(), library, kLibraryIid, std::string("find ") + entry);

@@ -12,6 +12,12 @@ bool decode(UINT codePage, std::string_view bytes, std::wstring& text) {
     return MultiByteToWideChar(codePage, MB_ERR_INVALID_CHARS, bytes.data(), size, text.data(), length) == length;
 }
 
-std::wstring widenAscii(std::string_view text) { return std::wstring(text.begin(), text.end()); }
+std::wstring widen(std::string_view text) {
+    std::wstring wide;
+    if (decode(kCodePage936, text, wide)) return wide;
+    wide.clear();
+    for (const char c : text) wide += static_cast<unsigned char>(c) < 0x80 ? static_cast<wchar_t>(c) : L'\uFFFD';
+    return wide;
+}
 
 }  // namespace forms::win32
