@@ -2,6 +2,7 @@
 xdotool moves and clicks the pointer, xclip reads the X clipboard, ImageMagick takes
 screenshots, and a small Windows probe reads the window from outside."""
 
+import itertools
 import json
 import os
 import subprocess
@@ -106,7 +107,7 @@ class Program:
                                         stderr=subprocess.DEVNULL)
         self.info = wait_for(self._shown, timeout=30, what="the picker window")
         self.origin = self.info["origin"]
-        self._last_click = None
+        self._last_press = None
         try:
             self.wait_until_ready()
         except AssertionError as error:
@@ -120,7 +121,7 @@ class Program:
 
         # X reports no motion when the pointer doesn't move, and a motion sent before the
         # window could take it is gone: so step between two points of the same zone.
-        steps = iter(range(1_000_000))
+        steps = itertools.count()
 
         def hand_shown():
             x, y = READY_POINT
@@ -147,23 +148,25 @@ class Program:
         self.display.run("xdotool", "mousemove", str(target[0]), str(target[1]))
         wait_for(lambda: self.display.pointer() == target, what=f"the pointer to reach {target}")
 
-    def click(self, x, y):
+    def _press_at(self, x, y):
         # Two presses on one spot within the double-click time are one double click.
-        if self._last_click and self._last_click[0] == (x, y):
-            pause = DOUBLE_CLICK_MS / 1000 + 0.1 - (time.monotonic() - self._last_click[1])
+        if self._last_press and self._last_press[0] == (x, y):
+            pause = DOUBLE_CLICK_MS / 1000 + 0.1 - (time.monotonic() - self._last_press[1])
             if pause > 0:
                 time.sleep(pause)
         self.move(x, y)
+        self._last_press = ((x, y), time.monotonic())
+
+    def click(self, x, y):
+        self._press_at(x, y)
         self.display.run("xdotool", "click", "1")
-        self._last_click = ((x, y), time.monotonic())
 
     def double_click(self, x, y):
-        self.move(x, y)
+        self._press_at(x, y)
         self.display.run("xdotool", "click", "--repeat", "2", "--delay", "80", "1")
-        self._last_click = ((x, y), time.monotonic())
 
     def press_and_release(self, press_at, release_at, button=1):
-        self.move(*press_at)
+        self._press_at(*press_at)
         self.display.run("xdotool", "mousedown", str(button))
         self.move(*release_at)
         self.display.run("xdotool", "mouseup", str(button))
