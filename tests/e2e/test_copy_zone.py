@@ -50,10 +50,11 @@ class CopyZoneTest(ProgramTest):
         self.assertEqual(self.display.clipboard(), expected_code(7))
 
     def test_zone_edges(self):
+        zones = read_description()
         for inside in [(361, 333), (433, 364), (361, 364), (433, 333)]:
-            self.program.click_and_wait(*zone_center(read_description()["Label1"]), expected_code(1))
+            self.program.click_and_wait(*zone_center(zones["Label1"]), expected_code(1))
             self.assertEqual(self.copy(at=inside), expected_code(1), inside)
-        self.program.click_and_wait(*zone_center(read_description()["Label2"]), expected_code(2))
+        self.program.click_and_wait(*zone_center(zones["Label2"]), expected_code(2))
         self.display.set_clipboard("untouched")
         for outside in [(434, 348), (397, 365), (360, 348), (397, 332)]:
             self.program.click(*outside)

@@ -155,9 +155,7 @@ void FormWindow::createWindow(HINSTANCE instance, int show) {
 void FormWindow::createControls(HINSTANCE instance) {
     int id = 1;
     for (const ControlRecord& record : description_.controls) {
-        if (record.kind == ControlKind::TextBox) {
-                createCodeField(instance, record, id);
-        }
+        if (record.kind == ControlKind::TextBox) createCodeField(instance, record, id);
         ++id;
     }
 }
@@ -167,9 +165,9 @@ void FormWindow::createCodeField(HINSTANCE instance, const ControlRecord& record
     if (record.locked) style |= ES_READONLY;
     if (record.border) style |= WS_BORDER;
     const PixelRect px = record.pixels();
-    codeField_ = CreateWindowExW(0, L"EDIT", decodeStored(record.text, record.line, record.name, "its text").c_str(), style, px.x0, px.y0, px.width(),
-                                 px.height(), window_.get(), reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
-                                 instance, nullptr);
+    const std::wstring text = decodeStored(record.text, record.line, record.name, "its text");
+    codeField_ = CreateWindowExW(0, L"EDIT", text.c_str(), style, px.x0, px.y0, px.width(), px.height(),
+                                 window_.get(), reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance, nullptr);
     if (!codeField_) failStart("The code field can't be created");
 
     const HDC screen = GetDC(nullptr);
