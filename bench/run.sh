@@ -26,7 +26,7 @@ if [ ! -f "$prefix/.prepared" ]; then
 fi
 
 exec python3 bench/bench.py --prefix "$prefix" \
-    --picker "$windows/src/forms/win32/picker.exe" \
+    --picker "$windows/src/picker/win32/picker.exe" \
     --bare-window "$windows/bench/bare_window.exe" \
     --bare-edit "$windows/bench/bare_edit.exe" \
     --probe "$windows/tests/e2e/probe/probe.exe" \

@@ -7,7 +7,7 @@ here=$(cd "$(dirname "$0")" && pwd)
 "$here/build.sh"
 "$here/prepare-wine.sh"
 source "$here/wine-env.sh"
-exe="$project_root/build/windows/src/forms/win32/picker.exe"
+exe="$project_root/build/windows/src/picker/win32/picker.exe"
 if [ -n "${DISPLAY:-}" ]; then
     exec wine "$exe"
 fi

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <limits>
 #include <map>
 #include <set>
 
@@ -143,7 +144,7 @@ public:
         if (text(key) != only) fail(std::string("'") + key + "' must be " + only);
     }
 
-    std::uint32_t color(const char* key) {
+    std::uint32_t colour(const char* key) {
         const std::string value = text(key);
         unsigned parsed = 0;
         const auto result = std::from_chars(value.data(), value.data() + value.size(), parsed, 16);
@@ -191,6 +192,10 @@ TwipRect takeRect(FieldTaker& take, const char* key) {
             take.fail(std::string("'") + key + "' has " + std::to_string(value) +
                       ", not a multiple of 15 twips");
     if (rect.width <= 0 || rect.height <= 0) take.fail("a rectangle needs a positive size");
+    // So that every right and bottom edge, left + width and top + height, can be computed.
+    if (rect.left > std::numeric_limits<int>::max() - rect.width ||
+        rect.top > std::numeric_limits<int>::max() - rect.height)
+        take.fail("the rectangle reaches past the largest position");
     return rect;
 }
 
@@ -227,8 +232,8 @@ ControlRecord readControl(RawRecord& raw) {
         control.font.points = take.number("size");
         control.font.weight = take.integer("weight");
         control.font.charset = take.integer("charset");
-        control.foreColor = take.color("forecolor");
-        control.backColor = take.color("backcolor");
+        control.foreColour = take.colour("forecolor");
+        control.backColour = take.colour("backcolor");
         control.locked = take.flag("locked", "yes", "no", "no");
         control.border = take.flag("border", "single", "none", "single");
     } else if (raw.kind == "label") {

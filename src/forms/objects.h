@@ -64,8 +64,18 @@ public:
     virtual Status clipboard(std::shared_ptr<Clipboard>& clipboard) = 0;
 };
 
-// An entry found by name in a library, to be cast to its real type by the caller.
-using EntryPoint = void (*)();
+// How the shell shows what it opens.
+enum class ShowCommand { Show };
+
+// The shell's request to open a file or an address, as bound by name from its library.
+class ShellEntry {
+public:
+    virtual ~ShellEntry() = default;
+    // `window` is the requesting window's handle; the shell's answer is its own business
+    // and is not handed back.
+    virtual void open(std::int32_t window, const std::string& verb, const std::string& file,
+                      const std::string& parameters, const std::string& directory, ShowCommand show) = 0;
+};
 
 // The runtime's own steps that have no status: each throws RuntimeError when it fails.
 class Runtime {
@@ -75,8 +85,8 @@ public:
     virtual void createGlobal(std::shared_ptr<Global>& cell) = 0;
     // `text` in the system's ANSI code page, NUL-terminated by std::string.
     virtual std::string toAnsi(const std::u16string& text) = 0;
-    // Looks `entry` up in the system library `library`; never returns null.
-    virtual EntryPoint findEntry(const char* library, const char* entry) = 0;
+    // Binds the shell's ANSI open entry `entry` of the system library `library`; never null.
+    virtual std::unique_ptr<ShellEntry> bindShellEntry(const char* library, const char* entry) = 0;
 };
 
 }  // namespace forms

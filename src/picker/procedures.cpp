@@ -41,14 +41,11 @@ void Procedures::EditorLink_Click(forms::Form& form) {
     const std::string parameters = runtime_.toAnsi(u"");
     const std::string address = runtime_.toAnsi(kEditorPageAddress);
     const std::string verb = runtime_.toAnsi(u"open");
-    if (!shellExecuteA_)
-        shellExecuteA_ = reinterpret_cast<ShellExecuteAEntry>(runtime_.findEntry("shell32.dll", "ShellExecuteA"));
-    // The shell's answer is not looked at: whatever it shows is its own.
-    shellExecuteA_(reinterpret_cast<void*>(static_cast<std::intptr_t>(handle)), verb.c_str(), address.c_str(),
-                   parameters.c_str(), directory.c_str(), kShow);
+    if (!shellExecuteA_) shellExecuteA_ = runtime_.bindShellEntry("shell32.dll", "ShellExecuteA");
+    shellExecuteA_->open(handle, verb, address, parameters, directory, forms::ShowCommand::Show);
 }
 
-Click clickFor(Procedures& procedures, std::string_view control) {
+forms::Click clickFor(Procedures& procedures, std::string_view control) {
     for (const SymbolZone& zone : kSymbolZones)
         if (zone.label == control)
             return [code = std::u16string(zone.code)](forms::Form& form) { Procedures::SymbolZone_Click(form, code); };

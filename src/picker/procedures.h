@@ -1,27 +1,16 @@
 #pragma once
 
+#include "events.h"
 #include "objects.h"
 
-#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
 
 namespace picker {
 
-// The shell's ANSI entry, as the binding finds it by name.
-#if defined(_WIN32) && !defined(_WIN64)
-#define PICKER_STDCALL __stdcall
-#else
-#define PICKER_STDCALL
-#endif
-using ShellExecuteAEntry = void*(PICKER_STDCALL*)(void* window, const char* verb, const char* file,
-                                                 const char* parameters, const char* directory,
-                                                 int show);
-
 inline constexpr char16_t kConfirmationText[] = u"复制成功，用于粘贴";
 inline constexpr char16_t kEditorPageAddress[] = u"http://" PICKER_EDITOR_HOST "/site/ly/ubb.htm";
-inline constexpr int kShow = 5;  // SW_SHOW
 
 // The forty Click procedures, with the program-wide cells they keep.
 class Procedures {
@@ -38,12 +27,10 @@ private:
 
     forms::Runtime& runtime_;
     std::shared_ptr<forms::Global> globalCell_;
-    ShellExecuteAEntry shellExecuteA_ = nullptr;
+    std::unique_ptr<forms::ShellEntry> shellExecuteA_;  // bound on the first request
 };
 
-using Click = std::function<void(forms::Form&)>;
-
 // The procedure bound to a control's Click; empty for a control that handles none.
-Click clickFor(Procedures& procedures, std::string_view control);
+forms::Click clickFor(Procedures& procedures, std::string_view control);
 
 }  // namespace picker

@@ -17,7 +17,7 @@ class StartFailureTest(unittest.TestCase):
         self.addCleanup(self.probe.close)
 
     def test_a_text_that_is_not_code_page_936_is_reported_naming_its_record(self):
-        # The text is decoded once the window exists: its end must not close the message.
+        # No window is left over to close the message before it is read.
         program = subprocess.Popen(["wine", BROKEN_EXE], env=self.display.env, stdout=subprocess.DEVNULL,
                                    stderr=subprocess.DEVNULL)
         dialog = wait_for(lambda: (lambda d: d if d["found"] and d["text"] else None)(self.probe.ask("dialog")),

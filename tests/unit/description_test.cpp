@@ -79,8 +79,8 @@ TEST(ShippedDescription, CodeFieldSettings) {
     EXPECT_DOUBLE_EQ(text1->font.points, 10.5);
     EXPECT_EQ(text1->font.weight, 400);
     EXPECT_EQ(text1->font.charset, 0);
-    EXPECT_EQ(text1->foreColor, 0x0000FFu);
-    EXPECT_EQ(text1->backColor, 0xFFFFFFu);
+    EXPECT_EQ(text1->foreColour, 0x0000FFu);
+    EXPECT_EQ(text1->backColour, 0xFFFFFFu);
     EXPECT_TRUE(text1->locked);
     EXPECT_FALSE(text1->border);
     const forms::PixelRect px = text1->pixels();
@@ -103,6 +103,36 @@ TEST(ShippedDescription, Geometry) {
     const auto* a = d.find("Label36");
     const auto* b = d.find("Label37");
     EXPECT_EQ(b->rect.left - (a->rect.left + a->rect.width), 165);
+}
+
+// Every rectangle, in twips, as the window's layout fixes it: left, top, width, height.
+TEST(ShippedDescription, RectanglesOfAllControls) {
+    struct Rect { const char* control; int left, top, width, height; };
+    const Rect expected[] = {
+        {"Text1", 1170, 5070, 3795, 330},   {"Label39", 5415, 4995, 1095, 480}, {"Label40", 6690, 5010, 1350, 435},
+        {"Label1", 300, 990, 420, 495},     {"Label2", 1020, 960, 480, 495},    {"Label3", 1770, 945, 495, 495},
+        {"Label4", 2550, 930, 420, 495},    {"Label5", 3210, 930, 480, 495},    {"Label6", 4020, 945, 450, 495},
+        {"Label7", 4725, 945, 510, 495},    {"Label8", 5460, 945, 345, 495},    {"Label9", 6090, 945, 435, 495},
+        {"Label10", 6900, 945, 405, 495},   {"Label11", 7560, 960, 390, 495},   {"Label12", 255, 1995, 480, 495},
+        {"Label13", 1020, 1935, 570, 495},  {"Label14", 1830, 1965, 555, 495},  {"Label15", 2730, 1995, 555, 495},
+        {"Label16", 3705, 2025, 555, 495},  {"Label17", 4545, 1980, 465, 495},  {"Label18", 5385, 1980, 495, 495},
+        {"Label19", 6105, 1950, 480, 540},  {"Label20", 6840, 1980, 555, 630},  {"Label21", 7575, 1935, 540, 495},
+        {"Label22", 255, 3000, 645, 495},   {"Label23", 1125, 3090, 645, 495},  {"Label24", 2055, 3015, 600, 495},
+        {"Label25", 2955, 2970, 705, 495},  {"Label26", 3975, 2970, 705, 495},  {"Label27", 4950, 3000, 510, 495},
+        {"Label28", 5775, 3060, 570, 495},  {"Label29", 6675, 3090, 585, 495},  {"Label30", 7470, 3060, 675, 495},
+        {"Label31", 225, 4035, 675, 630},   {"Label32", 1230, 4005, 645, 675},  {"Label33", 2220, 3945, 735, 750},
+        {"Label34", 3240, 3915, 705, 735},  {"Label35", 4305, 3900, 585, 810},  {"Label36", 5190, 4035, 795, 660},
+        {"Label37", 6150, 3990, 870, 765},  {"Label38", 7260, 3975, 870, 735},
+    };
+    const auto& d = shippedDescription();
+    EXPECT_EQ(d.controls.size(), std::size(expected));
+    for (const Rect& r : expected) {
+        const auto* control = d.find(r.control);
+        ASSERT_NE(control, nullptr) << r.control;
+        EXPECT_EQ((std::vector<int>{control->rect.left, control->rect.top, control->rect.width, control->rect.height}),
+                  (std::vector<int>{r.left, r.top, r.width, r.height}))
+            << r.control;
+    }
 }
 
 TEST(ShippedDescription, NoTwoRectanglesShareAPixelOrAnEdge) {
@@ -196,6 +226,8 @@ TEST(DescriptionReader, RejectsBrokenRecordsNamingThem) {
         {"same name", kWindow + first + "label L1 rect=600,600,15,15 tab=1 caption=\"\" backstyle=transparent\n", 3, "L1", "name is used twice"},
         {"same tab", kWindow + first + "label L3 rect=600,600,15,15 tab=0 caption=\"\" backstyle=transparent\n", 3, "L3", "tab index 0"},
         {"bad colour", kWindow + "textbox Text1 rect=0,0,15,15 tab=0 text=\"\" font=F size=10 weight=400 charset=0 forecolor=blue backcolor=FFFFFF\n", 2, "Text1", "six hex digits"},
+        {"right edge past INT_MAX", kWindow + label + "2147483640,0,15,15\n", 2, "L2", "past the largest position"},
+        {"bottom edge past INT_MAX", kWindow + label + "0,2147483640,15,15\n", 2, "L2", "past the largest position"},
         {"unsupported border", "window Form1 caption=\"x\" client=0,0,1500,1500 border=sizable start=centre-screen picture=p icon=i\n", 1, "Form1", "'border' must be fixed-single"},
     };
     for (const Case& c : cases) {

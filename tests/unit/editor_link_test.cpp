@@ -17,20 +17,20 @@ const std::string kAddress = "http://" PICKER_EDITOR_HOST "/site/ly/ubb.htm";
 TEST_F(EditorLink, StepsInOrderAndTheRequest) {
     EXPECT_EQ(click(), "");
     EXPECT_EQ(world.calls, (Calls{"Form1.hWnd", "toAnsi()", "toAnsi()", "toAnsi(" + kAddress + ")",
-                                  "toAnsi(open)", "findEntry(shell32.dll!ShellExecuteA)", "ShellExecuteA"}));
+                                  "toAnsi(open)", "bindShellEntry(shell32.dll!ShellExecuteA)", "ShellExecuteA"}));
     ASSERT_EQ(world.shellRequests.size(), 1u);
     const fake::ShellRequest& r = world.shellRequests[0];
-    EXPECT_EQ(r.window, reinterpret_cast<void*>(std::intptr_t{0x00010042}));
+    EXPECT_EQ(r.window, 0x00010042);
     EXPECT_EQ(r.verb, "open");
     EXPECT_EQ(r.file, kAddress);
     EXPECT_EQ(r.parameters, "");
     EXPECT_EQ(r.directory, "");
-    EXPECT_EQ(r.show, 5);
+    EXPECT_EQ(r.show, forms::ShowCommand::Show);
 }
 
 TEST_F(EditorLink, BindsOnceAndRequestsOnEveryClick) {
     for (int i = 0; i < 5; ++i) EXPECT_EQ(click(), "");
-    EXPECT_EQ(world.count("findEntry(shell32.dll!ShellExecuteA)"), 1);
+    EXPECT_EQ(world.count("bindShellEntry(shell32.dll!ShellExecuteA)"), 1);
     EXPECT_EQ(world.shellRequests.size(), 5u);
 }
 
@@ -55,7 +55,7 @@ TEST_F(EditorLink, MissingEntryIsARunTimeErrorAndIsLookedForAgain) {
 
     world.entryMissing = false;
     EXPECT_EQ(click(), "");
-    EXPECT_EQ(world.count("findEntry(shell32.dll!ShellExecuteA)"), 2);
+    EXPECT_EQ(world.count("bindShellEntry(shell32.dll!ShellExecuteA)"), 2);
     EXPECT_EQ(world.shellRequests.size(), 1u);
 }
 

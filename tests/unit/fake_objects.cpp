@@ -2,11 +2,6 @@
 
 namespace fake {
 
-World* World::current = nullptr;
-
-World::World() { current = this; }
-World::~World() { current = nullptr; }
-
 void World::failOn(const std::string& call, forms::Status status, int occurrence) {
     failures_[{call, occurrence}] = status;
 }
@@ -89,13 +84,19 @@ private:
     World& world_;
 };
 
-void* PICKER_STDCALL shellExecuteA(void* window, const char* verb, const char* file,
-                                         const char* parameters, const char* directory, int show) {
-    World& world = *World::current;
-    world.record("ShellExecuteA");
-    world.shellRequests.push_back({window, verb, file, parameters, directory, show});
-    return reinterpret_cast<void*>(std::intptr_t{42});
-}
+class ShellEntry : public forms::ShellEntry {
+public:
+    explicit ShellEntry(World& world) : world_(world) {}
+
+    void open(std::int32_t window, const std::string& verb, const std::string& file, const std::string& parameters,
+              const std::string& directory, forms::ShowCommand show) override {
+        world_.record("ShellExecuteA");
+        world_.shellRequests.push_back({window, verb, file, parameters, directory, show});
+    }
+
+private:
+    World& world_;
+};
 
 }  // namespace
 
@@ -128,11 +129,11 @@ std::string Runtime::toAnsi(const std::u16string& text) {
     return ansi;
 }
 
-forms::EntryPoint Runtime::findEntry(const char* library, const char* entry) {
-    world_.record(std::string("findEntry(") + library + "!" + entry + ")");
+std::unique_ptr<forms::ShellEntry> Runtime::bindShellEntry(const char* library, const char* entry) {
+    world_.record(std::string("bindShellEntry(") + library + "!" + entry + ")");
     if (world_.entryMissing)
         throw forms::RuntimeError(forms::kFail, library, forms::InterfaceId{}, std::string("find ") + entry);
-    return reinterpret_cast<forms::EntryPoint>(&shellExecuteA);
+    return std::make_unique<ShellEntry>(world_);
 }
 
 }  // namespace fake

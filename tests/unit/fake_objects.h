@@ -4,7 +4,6 @@
 // call is logged in order, and any call can be made to fail.
 
 #include "objects.h"
-#include "procedures.h"
 
 #include <map>
 #include <optional>
@@ -14,16 +13,13 @@
 namespace fake {
 
 struct ShellRequest {
-    void* window;
+    std::int32_t window;
     std::string verb, file, parameters, directory;
-    int show;
+    forms::ShowCommand show;
 };
 
 class World {
 public:
-    World();
-    ~World();
-
     // The n-th call (1-based) of `call` returns `status`; occurrence 0 means every call.
     void failOn(const std::string& call, forms::Status status, int occurrence = 0);
     forms::Status record(const std::string& call);
@@ -37,8 +33,6 @@ public:
     bool failCreateGlobal = false;
     bool entryMissing = false;
     std::vector<ShellRequest> shellRequests;
-
-    static World* current;  // where the fake shell entry, a plain function, records
 
 private:
     std::map<std::string, int> counts_;
@@ -60,7 +54,7 @@ public:
     explicit Runtime(World& world) : world_(world) {}
     void createGlobal(std::shared_ptr<forms::Global>& cell) override;
     std::string toAnsi(const std::u16string& text) override;
-    forms::EntryPoint findEntry(const char* library, const char* entry) override;
+    std::unique_ptr<forms::ShellEntry> bindShellEntry(const char* library, const char* entry) override;
 
 private:
     World& world_;

@@ -23,7 +23,7 @@ const Expected kExpected[] = {
 class SymbolZones : public ProcedureTest {
 protected:
     std::u16string click(const std::string& control) {
-        const picker::Click run = picker::clickFor(procedures, control);
+        const forms::Click run = picker::clickFor(procedures, control);
         EXPECT_TRUE(run) << control;
         if (run) run(form);
         return world.text;

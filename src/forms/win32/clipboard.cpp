@@ -20,15 +20,43 @@ bool openClipboard(HWND owner) {
     }
 }
 
+constexpr wchar_t kOwnerClass[] = L"PickerClipboardOwner";
+
+// Any program may post WM_CLOSE to any window; the owner ignores it, so only the program
+// itself ever destroys it.
+LRESULT CALLBACK ownerProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_CLOSE) return 0;
+    return DefWindowProcW(window, message, wParam, lParam);
+}
+
+HWND createOwner() {
+    const HINSTANCE instance = GetModuleHandleW(nullptr);
+    static const bool registered = [instance] {
+        WNDCLASSEXW ownerClass{};
+        ownerClass.cbSize = sizeof ownerClass;
+        ownerClass.lpfnWndProc = ownerProc;
+        ownerClass.hInstance = instance;
+        ownerClass.lpszClassName = kOwnerClass;
+        return RegisterClassExW(&ownerClass) != 0;
+    }();
+    if (!registered) return nullptr;
+    return CreateWindowExW(0, kOwnerClass, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, instance, nullptr);
+}
+
 }  // namespace
 
-Global::Global()
-    : owner_(CreateWindowExW(0, L"STATIC", L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
-                             GetModuleHandleW(nullptr), nullptr)) {
+Global::Global() : owner_(createOwner()) {
     if (!owner_) throw RuntimeError(lastErrorStatus(), "Global", forms::Global::kIid, "create");
 }
 
 Status Global::clipboard(std::shared_ptr<forms::Clipboard>& clipboard) {
+    // Should the owner have gone all the same, the clipboard gets a new one.
+    // (A handle the system has handed on to another thread's window isn't ours either.)
+    if (!IsWindow(owner_.get()) || GetWindowThreadProcessId(owner_.get(), nullptr) != GetCurrentThreadId()) {
+        (void)owner_.release();
+        owner_.reset(createOwner());
+        if (!owner_) return lastErrorStatus();
+    }
     clipboard = std::make_shared<Clipboard>(owner_.get());
     return kOk;
 }

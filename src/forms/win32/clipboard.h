@@ -11,6 +11,7 @@ class Global : public forms::Global {
 public:
     // Throws RuntimeError if the owner window can't be made.
     Global();
+    // Fails only if the owner window is gone and a new one can't be made.
     Status clipboard(std::shared_ptr<forms::Clipboard>& clipboard) override;
 
 private:

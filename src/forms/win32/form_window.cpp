@@ -24,13 +24,11 @@ std::wstring decodeStored(const std::string& bytes, int line, const std::string&
 }
 
 // Where a window of this size stands centred on the screen.
-POINT centredOrigin(int width, int height) {
-    return {(GetSystemMetrics(SM_CXSCREEN) - width) / 2, (GetSystemMetrics(SM_CYSCREEN) - height) / 2};
+POINT centredOrigin(SIZE size) {
+    return {(GetSystemMetrics(SM_CXSCREEN) - size.cx) / 2, (GetSystemMetrics(SM_CYSCREEN) - size.cy) / 2};
 }
 
-COLORREF colorRef(std::uint32_t rgb) {
-    return RGB((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
-}
+COLORREF colourRef(std::uint32_t rgb) { return RGB((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF); }
 
 DWORD windowStyle(const WindowRecord& window) {
     // Fixed single border: a caption and a thin frame, never a sizing frame.
@@ -45,27 +43,37 @@ DWORD windowStyle(const WindowRecord& window) {
     throw StartError(what + " (system error " + std::to_string(GetLastError()) + ")");
 }
 
+// Set for the length of one scope.
+class FlagScope {
+public:
+    explicit FlagScope(bool& flag) : flag_(flag) { flag_ = true; }
+    ~FlagScope() { flag_ = false; }
+    FlagScope(const FlagScope&) = delete;
+    FlagScope& operator=(const FlagScope&) = delete;
+
+private:
+    bool& flag_;
+};
+
 }  // namespace
 
-FormWindow::FormWindow(HINSTANCE instance, const Description& description, picker::Procedures& procedures,
-                       int show)
+FormWindow::FormWindow(HINSTANCE instance, const Description& description, const ClickBinder& bindClick, int show)
     : description_(description) {
+    // Everything that can fail is loaded before the window exists.
     caption_ = decodeStored(description.window.caption, description.window.line, description.window.name,
                             "its caption");
-    bindZones(instance, procedures);
-
     loadPicture(instance);
-
-    const std::wstring iconName = widen(description.window.icon);
-    icon_ = static_cast<HICON>(LoadImageW(instance, iconName.c_str(), IMAGE_ICON, GetSystemMetrics(SM_CXICON),
-                                          GetSystemMetrics(SM_CYICON), LR_SHARED));
-    smallIcon_ = static_cast<HICON>(LoadImageW(instance, iconName.c_str(), IMAGE_ICON,
-                                               GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON),
-                                               LR_SHARED));
-    if (!icon_ || !smallIcon_) failStart("The icon '" + description.window.icon + "' can't be loaded");
-
+    loadIcons(instance);
+    loadControls(instance, bindClick);
     registerClass(instance);
     createWindow(instance, show);
+}
+
+FormWindow::~FormWindow() {
+    // Torn down by its owner rather than closed: that ends no message loop. WM_NCDESTROY
+    // lets go of the handle.
+    running_ = false;
+    if (HWND window = window_.get()) DestroyWindow(window);
 }
 
 // The picture is painted straight from the program's own resource: no copy is made.
@@ -83,18 +91,54 @@ void FormWindow::loadPicture(HINSTANCE instance) {
         throw DescriptionError(window.line, window.name, "the picture is smaller than the client area");
 }
 
-void FormWindow::bindZones(HINSTANCE instance, picker::Procedures& procedures) {
-    zones_.reserve(description_.controls.size());
+void FormWindow::loadIcons(HINSTANCE instance) {
+    const std::wstring name = widen(description_.window.icon);
+    const auto load = [&](int width, int height) {
+        return static_cast<HICON>(LoadImageW(instance, name.c_str(), IMAGE_ICON, width, height, LR_SHARED));
+    };
+    icon_ = load(GetSystemMetrics(SM_CXICON), GetSystemMetrics(SM_CYICON));
+    smallIcon_ = load(GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON));
+    if (!icon_ || !smallIcon_) failStart("The icon '" + description_.window.icon + "' can't be loaded");
+}
+
+void FormWindow::loadControls(HINSTANCE instance, const ClickBinder& bindClick) {
+    int id = 1;
     for (const ControlRecord& record : description_.controls) {
-        Zone zone;
-        zone.click = picker::clickFor(procedures, record.name);
-        if (!record.cursor.empty()) {
-            zone.cursor = LoadCursorW(instance, widen(record.cursor).c_str());
-            if (!zone.cursor)
-                throw DescriptionError(record.line, record.name, "the cursor '" + record.cursor + "' can't be loaded");
+        if (record.kind == ControlKind::TextBox) {
+            loadCodeField(record, id);
+        } else {
+            Zone zone{record.pixels(), bindClick(record.name), nullptr};
+            if (!record.cursor.empty()) {
+                zone.cursor = LoadCursorW(instance, widen(record.cursor).c_str());
+                if (!zone.cursor)
+                    throw DescriptionError(record.line, record.name, "the cursor '" + record.cursor + "' can't be loaded");
+            }
+            zones_.push_back(std::move(zone));
         }
-        zones_.push_back(std::move(zone));
+        ++id;
     }
+}
+
+void FormWindow::loadCodeField(const ControlRecord& record, int id) {
+    CodeFieldSpec& spec = codeFieldSpec_;
+    spec.area = record.pixels();
+    spec.id = id;
+    spec.style = WS_CHILD | WS_VISIBLE | ES_LEFT | ES_AUTOHSCROLL;
+    if (record.locked) spec.style |= ES_READONLY;
+    if (record.border) spec.style |= WS_BORDER;
+    spec.text = decodeStored(record.text, record.line, record.name, "its text");
+
+    const int pixelsPerInch = GetDeviceCaps(ScopedDc(nullptr).get(), LOGPIXELSY);
+    const int height = -MulDiv(static_cast<int>(std::lround(record.font.points * 10)), pixelsPerInch, 720);
+    spec.font.reset(CreateFontW(height, 0, 0, 0, record.font.weight, FALSE, FALSE, FALSE,
+                                static_cast<DWORD>(record.font.charset), OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
+                                DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, widen(record.font.face).c_str()));
+    if (!spec.font) failStart("The font '" + record.font.face + "' can't be created");
+
+    spec.textColour = colourRef(record.foreColour);
+    spec.backColour = colourRef(record.backColour);
+    spec.background.reset(CreateSolidBrush(spec.backColour));
+    if (!spec.background) failStart("The code field's brush can't be created");
 }
 
 void FormWindow::registerClass(HINSTANCE instance) {
@@ -117,33 +161,24 @@ void FormWindow::createWindow(HINSTANCE instance, int show) {
     const int clientHeight = description_.window.client.height / kTwipsPerPixel;
     RECT frame{0, 0, clientWidth, clientHeight};
     AdjustWindowRectEx(&frame, style, FALSE, 0);
+    frameSize_ = {frame.right - frame.left, frame.bottom - frame.top};
 
     // Created where it will stand, centred, so that it never shows anywhere else.
-    const int width = frame.right - frame.left;
-    const int height = frame.bottom - frame.top;
-    const POINT origin = centredOrigin(width, height);
-    HWND window = CreateWindowExW(0, kClassName, caption_.c_str(), style, origin.x, origin.y, width, height, nullptr,
-                                  nullptr, instance, this);
-    if (!window) failStart("The window can't be created");
-    window_.reset(window);
-    try {
-        createControls(instance);
-    } catch (...) {
-        // Let it go as a window that was never ours: its end must not end the message loop
-        // before the start failure has been shown.
-        SetWindowLongPtrW(window, GWLP_USERDATA, 0);
-        window_.reset();
-        throw;
+    const POINT origin = centredOrigin(frameSize_);
+    HWND window = CreateWindowExW(0, kClassName, caption_.c_str(), style, origin.x, origin.y, frameSize_.cx,
+                                  frameSize_.cy, nullptr, nullptr, instance, this);
+    if (!window) {
+        if (createFailure_) std::rethrow_exception(createFailure_);
+        failStart("The window can't be created");
     }
 
     // Should the system draw another frame than computed, make the client area exact still.
     RECT client{};
     GetClientRect(window, &client);
     if (client.right != clientWidth || client.bottom != clientHeight) {
-        const int fixedWidth = width + clientWidth - client.right;
-        const int fixedHeight = height + clientHeight - client.bottom;
-        const POINT fixedOrigin = centredOrigin(fixedWidth, fixedHeight);
-        SetWindowPos(window, nullptr, fixedOrigin.x, fixedOrigin.y, fixedWidth, fixedHeight,
+        frameSize_ = {frameSize_.cx + clientWidth - client.right, frameSize_.cy + clientHeight - client.bottom};
+        const POINT fixedOrigin = centredOrigin(frameSize_);
+        SetWindowPos(window, nullptr, fixedOrigin.x, fixedOrigin.y, frameSize_.cx, frameSize_.cy,
                      SWP_NOZORDER | SWP_NOACTIVATE);
     }
     // A shortcut set to open maximised must not grow a window that can't be maximised.
@@ -152,38 +187,27 @@ void FormWindow::createWindow(HINSTANCE instance, int show) {
     UpdateWindow(window);
 }
 
-void FormWindow::createControls(HINSTANCE instance) {
-    int id = 1;
-    for (const ControlRecord& record : description_.controls) {
-        if (record.kind == ControlKind::TextBox) createCodeField(instance, record, id);
-        ++id;
+// WM_CREATE: the window's controls, in creation order. Only the code field is a window of
+// its own; the zones were made with the rest of what the window loaded.
+LRESULT FormWindow::created(HINSTANCE instance) {
+    try {
+        createCodeField(instance);
+    } catch (...) {
+        createFailure_ = std::current_exception();
+        return -1;
     }
+    running_ = true;
+    return 0;
 }
 
-void FormWindow::createCodeField(HINSTANCE instance, const ControlRecord& record, int id) {
-    DWORD style = WS_CHILD | WS_VISIBLE | ES_LEFT | ES_AUTOHSCROLL;
-    if (record.locked) style |= ES_READONLY;
-    if (record.border) style |= WS_BORDER;
-    const PixelRect px = record.pixels();
-    const std::wstring text = decodeStored(record.text, record.line, record.name, "its text");
-    codeField_ = CreateWindowExW(0, L"EDIT", text.c_str(), style, px.x0, px.y0, px.width(), px.height(),
-                                 window_.get(), reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance, nullptr);
+void FormWindow::createCodeField(HINSTANCE instance) {
+    const CodeFieldSpec& spec = codeFieldSpec_;
+    const PixelRect& px = spec.area;
+    codeField_ = CreateWindowExW(0, L"EDIT", spec.text.c_str(), spec.style, px.x0, px.y0, px.width(), px.height(),
+                                 window_.get(), reinterpret_cast<HMENU>(static_cast<INT_PTR>(spec.id)), instance,
+                                 nullptr);
     if (!codeField_) failStart("The code field can't be created");
-
-    const HDC screen = GetDC(nullptr);
-    const int pixelsPerInch = GetDeviceCaps(screen, LOGPIXELSY);
-    ReleaseDC(nullptr, screen);
-    const int height = -MulDiv(static_cast<int>(std::lround(record.font.points * 10)), pixelsPerInch, 720);
-    codeFont_.reset(CreateFontW(height, 0, 0, 0, record.font.weight, FALSE, FALSE, FALSE,
-                                static_cast<DWORD>(record.font.charset), OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
-                                DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, widen(record.font.face).c_str()));
-    if (!codeFont_) failStart("The font '" + record.font.face + "' can't be created");
-    SendMessageW(codeField_, WM_SETFONT, reinterpret_cast<WPARAM>(codeFont_.get()), FALSE);
-
-    codeColor_ = colorRef(record.foreColor);
-    codeBackColor_ = colorRef(record.backColor);
-    codeBackground_.reset(CreateSolidBrush(codeBackColor_));
-    if (!codeBackground_) failStart("The code field's brush can't be created");
+    SendMessageW(codeField_, WM_SETFONT, reinterpret_cast<WPARAM>(spec.font.get()), FALSE);
 }
 
 std::shared_ptr<forms::TextBox> FormWindow::Text1() { return std::make_shared<TextBox>(codeField_); }
@@ -198,26 +222,46 @@ LRESULT CALLBACK FormWindow::windowProc(HWND window, UINT message, WPARAM wParam
     if (message == WM_NCCREATE) {
         auto* self = static_cast<FormWindow*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
         SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
+        self->window_.reset(window);
     }
     auto* self = reinterpret_cast<FormWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
     if (message == WM_NCDESTROY && self) {
         SetWindowLongPtrW(window, GWLP_USERDATA, 0);
         (void)self->window_.release();  // the system destroys it now
-        PostQuitMessage(0);
         self = nullptr;
     }
-    if (!self || !self->window_) return DefWindowProcW(window, message, wParam, lParam);
+    if (!self) return DefWindowProcW(window, message, wParam, lParam);
     // No exception may unwind through the system's frames.
     try {
-        return self->handle(message, wParam, lParam);
+        return self->handle(window, message, wParam, lParam);
+    } catch (const std::exception& error) {
+        self->report(std::string("Run-time error: ") + error.what());
     } catch (...) {
-        return DefWindowProcW(window, message, wParam, lParam);
+        self->report("Run-time error: an unknown failure in the window.");
     }
+    return DefWindowProcW(window, message, wParam, lParam);
 }
 
-LRESULT FormWindow::handle(UINT message, WPARAM wParam, LPARAM lParam) {
-    HWND window = window_.get();
+LRESULT FormWindow::handle(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
+    case WM_CREATE:
+        return created(reinterpret_cast<const CREATESTRUCTW*>(lParam)->hInstance);
+    case WM_DESTROY:
+        if (running_) PostQuitMessage(0);
+        running_ = false;
+        return 0;
+    case WM_GETMINMAXINFO:
+        holdSize(*reinterpret_cast<MINMAXINFO*>(lParam));
+        return 0;
+    case WM_SYSCOMMAND:
+        // A fixed-size window: whoever asks, it is neither maximised nor sized.
+        if ((wParam & 0xFFF0) == SC_MAXIMIZE || (wParam & 0xFFF0) == SC_SIZE) return 0;
+        break;
+    case WM_SIZE:
+        // ShowWindow(SW_MAXIMIZE) comes by no command: give the window back its normal state,
+        // in which it can be moved again.
+        if (wParam == SIZE_MAXIMIZED) PostMessageW(window, WM_SYSCOMMAND, SC_RESTORE, 0);
+        break;
     case WM_ERASEBKGND:
         return 1;  // the picture covers the whole client area
     case WM_PAINT:
@@ -230,9 +274,9 @@ LRESULT FormWindow::handle(UINT message, WPARAM wParam, LPARAM lParam) {
     case WM_CTLCOLOREDIT:
         if (reinterpret_cast<HWND>(lParam) == codeField_) {
             const HDC dc = reinterpret_cast<HDC>(wParam);
-            SetTextColor(dc, codeColor_);
-            SetBkColor(dc, codeBackColor_);
-            return reinterpret_cast<LRESULT>(codeBackground_.get());
+            SetTextColor(dc, codeFieldSpec_.textColour);
+            SetBkColor(dc, codeFieldSpec_.backColour);
+            return reinterpret_cast<LRESULT>(codeFieldSpec_.background.get());
         }
         break;
     case WM_LBUTTONDOWN:
@@ -250,10 +294,17 @@ LRESULT FormWindow::handle(UINT message, WPARAM wParam, LPARAM lParam) {
     return DefWindowProcW(window, message, wParam, lParam);
 }
 
+// The window's own size is its least, its largest and its maximised one, where it stands.
+void FormWindow::holdSize(MINMAXINFO& limits) const {
+    limits.ptMinTrackSize = limits.ptMaxTrackSize = limits.ptMaxSize = {frameSize_.cx, frameSize_.cy};
+    RECT frame{};
+    if (GetWindowRect(window_.get(), &frame)) limits.ptMaxPosition = {frame.left, frame.top};
+}
+
 const FormWindow::Zone* FormWindow::zoneAt(int x, int y) const {
-    const ControlRecord* record = description_.controlAt(x, y);
-    if (!record || record->kind != ControlKind::Label) return nullptr;
-    return &zones_[static_cast<std::size_t>(record - description_.controls.data())];
+    for (const Zone& zone : zones_)
+        if (zone.area.contains(x, y)) return &zone;
+    return nullptr;
 }
 
 void FormWindow::paint() {
@@ -280,7 +331,10 @@ bool FormWindow::setCursor() {
 }
 
 // A Click is a press and a release of the left button on the same zone, as with a button.
+// While a procedure or its failure's report runs, clicks that reach the window anyway (sent
+// by another program: the report's box keeps the user's own away) are dropped.
 void FormWindow::buttonDown(int x, int y) {
+    if (inProcedure_) return;
     const Zone* zone = zoneAt(x, y);
     if (!zone || !zone->click) return;
     SetCapture(window_.get());
@@ -289,12 +343,13 @@ void FormWindow::buttonDown(int x, int y) {
 
 void FormWindow::buttonUp(int x, int y) {
     const Zone* pressed = pressed_;
-    if (!pressed) return;
+    if (!pressed || inProcedure_) return;
     ReleaseCapture();
     if (zoneAt(x, y) == pressed) run(*pressed);
 }
 
 void FormWindow::run(const Zone& zone) {
+    const FlagScope running(inProcedure_);
     // No error may cross the window procedure: every one ends here, reported, and the
     // program goes on with what the procedure did before it failed.
     try {

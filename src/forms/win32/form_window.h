@@ -1,10 +1,11 @@
 #pragma once
 
 #include "description.h"
+#include "events.h"
 #include "handles.h"
 #include "objects.h"
-#include "procedures.h"
 
+#include <exception>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -21,10 +22,11 @@ public:
 // this window: they paint nothing, and the window hit-tests their rectangles itself.
 class FormWindow : public forms::Form {
 public:
-    // Builds the window and its controls and shows it centred; throws StartError or
-    // DescriptionError.
-    FormWindow(HINSTANCE instance, const Description& description, picker::Procedures& procedures, int show);
-    ~FormWindow() override = default;
+    // Loads and decodes all that the window needs, then builds it with its controls and
+    // shows it centred; throws StartError or DescriptionError. Closing the window posts
+    // the quit message.
+    FormWindow(HINSTANCE instance, const Description& description, const ClickBinder& bindClick, int show);
+    ~FormWindow() override;
     FormWindow(const FormWindow&) = delete;
     FormWindow& operator=(const FormWindow&) = delete;
 
@@ -33,20 +35,36 @@ public:
 
 private:
     struct Zone {
-        picker::Click click;     // empty for a control that handles no click
+        PixelRect area;
+        Click click;               // empty for a label that handles no click
         HCURSOR cursor = nullptr;  // null for the kind's default pointer
     };
 
+    // The code field as it is made in WM_CREATE, from what was loaded before.
+    struct CodeFieldSpec {
+        PixelRect area;
+        int id = 0;
+        DWORD style = 0;
+        std::wstring text;
+        unique_hfont font;
+        COLORREF textColour = 0;
+        COLORREF backColour = 0;
+        unique_hbrush background;
+    };
+
     static LRESULT CALLBACK windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-    LRESULT handle(UINT message, WPARAM wParam, LPARAM lParam);
+    LRESULT handle(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
     void loadPicture(HINSTANCE instance);
+    void loadIcons(HINSTANCE instance);
+    void loadControls(HINSTANCE instance, const ClickBinder& bindClick);
+    void loadCodeField(const ControlRecord& record, int id);
     void registerClass(HINSTANCE instance);
     void createWindow(HINSTANCE instance, int show);
-    void createControls(HINSTANCE instance);
-    void createCodeField(HINSTANCE instance, const ControlRecord& record, int id);
-    void bindZones(HINSTANCE instance, picker::Procedures& procedures);
 
+    LRESULT created(HINSTANCE instance);
+    void createCodeField(HINSTANCE instance);
+    void holdSize(MINMAXINFO& limits) const;
     const Zone* zoneAt(int x, int y) const;
     void paint();
     bool setCursor();
@@ -57,17 +75,19 @@ private:
 
     const Description& description_;
     std::wstring caption_;
-    std::vector<Zone> zones_;  // one for each control, in creation order
     const BITMAPINFO* picture_ = nullptr;  // in the program's resources, for the whole run
-    unique_hfont codeFont_;
-    unique_hbrush codeBackground_;
-    COLORREF codeColor_ = 0;
-    COLORREF codeBackColor_ = 0;
-    HICON icon_ = nullptr;
+    HICON icon_ = nullptr;                 // shared resources: the system frees them
     HICON smallIcon_ = nullptr;
-    unique_hwnd window_;
+    std::vector<Zone> zones_;  // the labels, in creation order
+    CodeFieldSpec codeFieldSpec_;
+    SIZE frameSize_{};  // the window's fixed outer size
+
+    unique_hwnd window_;        // from WM_NCCREATE to WM_NCDESTROY
+    bool running_ = false;      // created, and not on its way out: its end ends the program
+    std::exception_ptr createFailure_;
     HWND codeField_ = nullptr;  // a child: destroyed with the window
     const Zone* pressed_ = nullptr;
+    bool inProcedure_ = false;  // a Click, or the report of its failure, is still running
 };
 
 }  // namespace forms::win32

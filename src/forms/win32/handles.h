@@ -32,6 +32,23 @@ struct GlobalMemoryDeleter {
 };
 using unique_hglobal = std::unique_ptr<std::remove_pointer_t<HGLOBAL>, GlobalMemoryDeleter>;
 
+// A window's device context, or the screen's for a null window, for one scope.
+class ScopedDc {
+public:
+    explicit ScopedDc(HWND window) : window_(window), dc_(GetDC(window)) {}
+    ~ScopedDc() {
+        if (dc_) ReleaseDC(window_, dc_);
+    }
+    ScopedDc(const ScopedDc&) = delete;
+    ScopedDc& operator=(const ScopedDc&) = delete;
+
+    HDC get() const { return dc_; }
+
+private:
+    HWND window_;
+    HDC dc_;
+};
+
 class ScopedPaint {
 public:
     explicit ScopedPaint(HWND window) : window_(window) { dc_ = BeginPaint(window, &paint_); }

@@ -1,6 +1,7 @@
 #include "runtime.h"
 
 #include "clipboard.h"
+#include "handles.h"
 #include "status_win32.h"
 #include "text.h"
 
@@ -10,6 +11,34 @@ namespace {
 
 constexpr InterfaceId kTextIid{0x5E1A7C10, 0x3B2D, 0x4F10, {0x9A, 0x61, 0x0C, 0x27, 0x5D, 0x8E, 0x11, 0x10}};
 constexpr InterfaceId kLibraryIid{0x5E1A7C11, 0x3B2D, 0x4F10, {0x9A, 0x61, 0x0C, 0x27, 0x5D, 0x8E, 0x11, 0x11}};
+
+int showCommand(ShowCommand show) {
+    switch (show) {
+    case ShowCommand::Show:
+        return SW_SHOW;
+    }
+    return SW_SHOW;
+}
+
+// An entry with ShellExecuteA's signature, and the library that holds it, kept loaded for
+// as long as the entry may be called.
+class BoundShellEntry : public ShellEntry {
+public:
+    using Function = HINSTANCE(WINAPI*)(HWND, LPCSTR, LPCSTR, LPCSTR, LPCSTR, INT);
+
+    BoundShellEntry(unique_hmodule library, Function function)
+        : library_(std::move(library)), function_(function) {}
+
+    void open(std::int32_t window, const std::string& verb, const std::string& file, const std::string& parameters,
+              const std::string& directory, ShowCommand show) override {
+        (void)function_(reinterpret_cast<HWND>(static_cast<INT_PTR>(window)), verb.c_str(), file.c_str(),
+                        parameters.c_str(), directory.c_str(), showCommand(show));
+    }
+
+private:
+    unique_hmodule library_;
+    Function function_;
+};
 
 }  // namespace
 
@@ -26,15 +55,17 @@ std::string Runtime::toAnsi(const std::u16string& text) {
     return ansi;
 }
 
-EntryPoint Runtime::findEntry(const char* library, const char* entry) {
+std::unique_ptr<forms::ShellEntry> Runtime::bindShellEntry(const char* library, const char* entry) {
     // Only the system folder: a DLL of the same name planted beside the program or in the
     // current folder is never loaded.
     unique_hmodule module(LoadLibraryExW(widen(library).c_str(), nullptr, LOAD_LIBRARY_SEARCH_SYSTEM32));
     if (!module) throw RuntimeError(lastErrorStatus(), library, kLibraryIid, "load");
     const FARPROC address = GetProcAddress(module.get(), entry);
     if (!address) throw RuntimeError(lastErrorStatus(), library, kLibraryIid, std::string("find ") + entry);
-    libraries_.push_back(std::move(module));
-    return reinterpret_cast<EntryPoint>(address);
+    // Through the generic function type, which the compiler lets any entry be cast from.
+    using Generic = void (*)();
+    const auto function = reinterpret_cast<BoundShellEntry::Function>(reinterpret_cast<Generic>(address));
+    return std::make_unique<BoundShellEntry>(std::move(module), function);
 }
 
 }  // namespace forms::win32

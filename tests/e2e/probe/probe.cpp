@@ -4,10 +4,16 @@
 //
 //   window          the picker window's caption, styles, rectangles and the code field's text
 //   text            the code field's text alone
-//   dialog          the message box the program shows, if any: its title and text
+//   dialog          the message box the program shows, if any: its title and text, and how
+//                   many such boxes are up
 //   close-dialog    presses OK on that message box
 //   close           closes the picker window, as its close button does
 //   minimize, restore  minimises or restores the picker window
+//   maximize        asks the picker window to maximise: ShowWindow(SW_MAXIMIZE)
+//   sys-maximize    sends the picker window WM_SYSCOMMAND SC_MAXIMIZE
+//   post-click X Y  posts a left press and release at client point (X, Y) of the picker window
+//   close-others    posts WM_CLOSE to every top-level and message-only window of the picker's
+//                   process but its main window, as any other program could
 //   hold-clipboard  (as the command line, not on stdin) opens the clipboard, says "held",
 //                   and keeps it open until standard input closes
 //   process [CLASS] the process that owns the top-level window of that class (the picker's
@@ -58,6 +64,10 @@ HWND pickerWindow() { return FindWindowW(L"PickerForm", nullptr); }
 
 HWND codeField(HWND window) { return window ? FindWindowExW(window, nullptr, L"Edit", nullptr) : nullptr; }
 
+std::string flagJson(const char* key, bool value) {
+    return std::string("{\"") + key + "\":" + (value ? "true" : "false") + "}";
+}
+
 std::string rect(const RECT& r) {
     return "[" + std::to_string(r.left) + "," + std::to_string(r.top) + "," + std::to_string(r.right) + "," +
            std::to_string(r.bottom) + "]";
@@ -85,23 +95,32 @@ std::string describeWindow() {
            ",\"text\":" + json(windowText(field)) + "}";
 }
 
-HWND messageBox() {
+// The message boxes the picker window owns (with no picker window: those that have no
+// owner, as a start failure's has), oldest last.
+std::vector<HWND> messageBoxes() {
     HWND window = pickerWindow();
-    HWND found = nullptr;
+    std::vector<HWND> found;
     for (HWND candidate = FindWindowW(L"#32770", nullptr); candidate;
          candidate = FindWindowExW(nullptr, candidate, L"#32770", nullptr))
-        if (GetWindow(candidate, GW_OWNER) == window) found = candidate;
+        if (GetWindow(candidate, GW_OWNER) == window) found.push_back(candidate);
     return found;
 }
 
+HWND messageBox() {
+    const std::vector<HWND> boxes = messageBoxes();
+    return boxes.empty() ? nullptr : boxes.back();
+}
+
 std::string describeDialog() {
-    HWND dialog = messageBox();
-    if (!dialog) return "{\"found\":false}";
+    const std::vector<HWND> boxes = messageBoxes();
+    if (boxes.empty()) return "{\"found\":false,\"count\":0}";
+    HWND dialog = boxes.back();
     std::wstring text;
     for (HWND child = FindWindowExW(dialog, nullptr, L"Static", nullptr); child;
          child = FindWindowExW(dialog, child, L"Static", nullptr))
         text += windowText(child);
-    return "{\"found\":true,\"title\":" + json(windowText(dialog)) + ",\"text\":" + json(text) + "}";
+    return "{\"found\":true,\"title\":" + json(windowText(dialog)) + ",\"text\":" + json(text) +
+           ",\"count\":" + std::to_string(boxes.size()) + "}";
 }
 
 std::string closeDialog() {
@@ -253,6 +272,44 @@ std::string describeProcess(const std::string& windowClass) {
            ",\"guiCounts\":" + (counted ? "\"counted\"" : "\"system\"") + "}";
 }
 
+std::string postClick(const std::string& where) {
+    int x = 0, y = 0;
+    if (std::sscanf(where.c_str(), "%d %d", &x, &y) != 2) return "{\"error\":\"post-click needs X Y\"}";
+    HWND window = pickerWindow();
+    const LPARAM point = MAKELPARAM(x, y);
+    const bool posted = window && PostMessageW(window, WM_LBUTTONDOWN, MK_LBUTTON, point) &&
+                        PostMessageW(window, WM_LBUTTONUP, 0, point);
+    return flagJson("posted", posted);
+}
+
+struct Others {
+    HWND main;
+    DWORD process;
+    std::vector<HWND> windows;
+};
+
+BOOL CALLBACK collectOther(HWND window, LPARAM lParam) {
+    auto* others = reinterpret_cast<Others*>(lParam);
+    DWORD owner = 0;
+    GetWindowThreadProcessId(window, &owner);
+    if (owner == others->process && window != others->main) others->windows.push_back(window);
+    return TRUE;
+}
+
+std::string closeOthers() {
+    Others others{pickerWindow(), 0, {}};
+    if (!others.main) return "{\"closed\":0}";
+    GetWindowThreadProcessId(others.main, &others.process);
+    EnumWindows(collectOther, reinterpret_cast<LPARAM>(&others));
+    for (HWND window = FindWindowExW(HWND_MESSAGE, nullptr, nullptr, nullptr); window;
+         window = FindWindowExW(HWND_MESSAGE, window, nullptr, nullptr))
+        collectOther(window, reinterpret_cast<LPARAM>(&others));
+    int closed = 0;
+    for (HWND window : others.windows)
+        if (PostMessageW(window, WM_CLOSE, 0, 0)) ++closed;
+    return "{\"closed\":" + std::to_string(closed) + "}";
+}
+
 int holdClipboard() {
     if (!OpenClipboard(nullptr)) {
         std::cout << "{\"held\":false}" << std::endl;
@@ -278,15 +335,22 @@ int main(int argc, char** argv) {
         else if (command == "dialog") answer = describeDialog();
         else if (command == "close-dialog") answer = closeDialog();
         else if (command == "minimize" || command == "restore")
-            answer = std::string("{\"done\":") +
-                     (ShowWindowAsync(pickerWindow(), command == "minimize" ? SW_MINIMIZE : SW_RESTORE) ? "true" : "false") + "}";
-        else if (command == "close") answer = std::string("{\"closed\":") + (PostMessageW(pickerWindow(), WM_CLOSE, 0, 0) ? "true" : "false") + "}";
+            answer = flagJson("done", ShowWindowAsync(pickerWindow(), command == "minimize" ? SW_MINIMIZE : SW_RESTORE));
+        else if (command == "close") answer = flagJson("closed", PostMessageW(pickerWindow(), WM_CLOSE, 0, 0));
+        else if (command == "maximize") {
+            ShowWindow(pickerWindow(), SW_MAXIMIZE);
+            answer = flagJson("sent", true);
+        } else if (command == "sys-maximize") {
+            SendMessageW(pickerWindow(), WM_SYSCOMMAND, SC_MAXIMIZE, 0);
+            answer = flagJson("sent", true);
+        }
+        else if (command.rfind("post-click ", 0) == 0) answer = postClick(command.substr(11));
+        else if (command == "close-others") answer = closeOthers();
         else if (command == "process") answer = describeProcess("PickerForm");
         else if (command.rfind("process ", 0) == 0) answer = describeProcess(command.substr(8));
         else if (command.rfind("close ", 0) == 0) {
             const std::wstring className(command.begin() + 6, command.end());
-            answer = std::string("{\"closed\":") +
-                     (PostMessageW(FindWindowW(className.c_str(), nullptr), WM_CLOSE, 0, 0) ? "true" : "false") + "}";
+            answer = flagJson("closed", PostMessageW(FindWindowW(className.c_str(), nullptr), WM_CLOSE, 0, 0));
         } else answer = "{\"error\":\"unknown command\"}";
         std::cout << answer << std::endl;
     }

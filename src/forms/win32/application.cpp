@@ -1,22 +1,23 @@
+#include "application.h"
+
 #include "description.h"
 #include "form_window.h"
-#include "procedures.h"
-#include "runtime.h"
 #include "resources.h"
 #include "text.h"
 
 #include <objbase.h>
-#include <windows.h>
 
 #include <string_view>
+
+namespace forms::win32 {
 
 namespace {
 
 constexpr wchar_t kDescriptionName[] = L"Form1";
 
 std::string_view descriptionText(HINSTANCE instance) {
-    const std::string_view text = forms::win32::resourceBytes(instance, kDescriptionName, RT_RCDATA);
-    if (text.empty()) throw forms::win32::StartError("The window description is missing from the program");
+    const std::string_view text = resourceBytes(instance, kDescriptionName, RT_RCDATA);
+    if (text.empty()) throw StartError("The window description is missing from the program");
     return text;
 }
 
@@ -35,7 +36,7 @@ private:
 };
 
 int refuseToStart(const std::string& message) {
-    MessageBoxW(nullptr, forms::win32::widen(message).c_str(), L"Form1", MB_OK | MB_ICONERROR);
+    MessageBoxW(nullptr, widen(message).c_str(), kDescriptionName, MB_OK | MB_ICONERROR);
     return 1;
 }
 
@@ -50,19 +51,19 @@ int runMessageLoop() {
 
 }  // namespace
 
-int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
+int runForm(HINSTANCE instance, int show, const ClickBinder& bindClick) {
     try {
         const ComApartment apartment;
-        const forms::Description description = forms::readDescription(descriptionText(instance));
-        forms::win32::Runtime runtime;
-        picker::Procedures procedures(runtime);
-        forms::win32::FormWindow form(instance, description, procedures, show);
+        const Description description = readDescription(descriptionText(instance));
+        const FormWindow form(instance, description, bindClick, show);
         return runMessageLoop();
-    } catch (const forms::DescriptionError& error) {
+    } catch (const DescriptionError& error) {
         return refuseToStart(std::string("The window description can't be used: ") + error.what());
-    } catch (const forms::win32::StartError& error) {
+    } catch (const StartError& error) {
         return refuseToStart(error.what());
     } catch (const std::exception& error) {
         return refuseToStart(std::string("The program can't start: ") + error.what());
     }
 }
+
+}  // namespace forms::win32
