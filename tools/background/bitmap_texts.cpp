@@ -1,7 +1,9 @@
 #include "bitmap_texts.h"
 
 #include "freetype_handles.h"
+#include "ink_fitting.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <stdexcept>
 #include <vector>
@@ -10,40 +12,44 @@ namespace background {
 
 namespace {
 
-// Each character is placed on its own, so that its ink's top-left corner lands exactly here
-// whatever blank margin the font gives it.
-struct PlacedCharacter {
+// Each character is drawn on its own, its ink stretched or shrunk onto its box: first to last
+// inked column, top to bottom inked row. The font's own ink boxes are up to two pixels off.
+struct BoxedCharacter {
     char32_t character;
-    int inkLeft;
-    int inkTop;
+    int x0, x1, y0, y1;
 };
 
 struct TextLine {
     std::uint8_t grey;
-    std::vector<PlacedCharacter> characters;
+    std::vector<BoxedCharacter> characters;
 };
 
 const std::vector<TextLine>& textLines() {
     static const std::vector<TextLine> lines = {
-        // The heading: ideographs from row 17, the capitals from row 19, the comma from row 25.
-        // This font's 案 is two columns wider than the 92-102 it stands in, so it is centred
-        // there rather than started at 92, where it would run into 即.
-        {0x00, {{U'点', 20, 17},  {U'击', 34, 17},  {U'各', 48, 17},  {U'个', 62, 17},
-                {U'图', 77, 17},  {U'案', 91, 17},  {U'即', 105, 17}, {U'可', 119, 17},
-                {U'获', 133, 17}, {U'取', 147, 17}, {U'其', 161, 17}, {U'对', 176, 17},
-                {U'应', 190, 17}, {U'的', 205, 17}, {U'U', 219, 19},  {U'B', 228, 19},
-                {U'B', 237, 19},  {U'代', 245, 17}, {U'码', 260, 17}, {U'，', 275, 25},
-                {U'直', 288, 17}, {U'接', 302, 17}, {U'复', 316, 17}, {U'制', 330, 17},
-                {U'用', 344, 17}, {U'于', 359, 17}, {U'Q', 374, 19},  {U'Q', 385, 19},
-                {U'空', 395, 17}, {U'间', 409, 17}, {U'留', 424, 17}, {U'言', 437, 17},
-                {U'板', 451, 17}, {U'即', 466, 17}, {U'可', 480, 17}}},
-        // The code caption. This font's colon is 7 rows high; it is centred on row 350,
-        // between the caption's rows 341 and 353 like the dots it stands for.
-        {0x11, {{U'代', 18, 341}, {U'码', 34, 341}, {U'：', 52, 347}}},
+        // The heading.
+        {0x00,
+         {{U'点', 20, 32, 17, 29},   {U'击', 34, 46, 17, 29},   {U'各', 48, 60, 17, 29},
+          {U'个', 62, 74, 17, 29},   {U'图', 77, 88, 17, 29},   {U'案', 92, 102, 17, 29},
+          {U'即', 105, 117, 17, 29}, {U'可', 119, 131, 17, 29}, {U'获', 133, 145, 17, 29},
+          {U'取', 147, 159, 17, 29}, {U'其', 161, 173, 17, 29}, {U'对', 176, 188, 17, 29},
+          {U'应', 190, 202, 17, 29}, {U'的', 205, 215, 17, 29}, {U'U', 219, 225, 19, 28},
+          {U'B', 228, 234, 19, 28},  {U'B', 237, 243, 19, 28},  {U'代', 245, 257, 17, 29},
+          {U'码', 260, 272, 17, 29}, {U'，', 275, 276, 25, 28}, {U'直', 288, 300, 17, 28},
+          {U'接', 302, 314, 17, 29}, {U'复', 316, 328, 17, 29}, {U'制', 330, 342, 17, 29},
+          {U'用', 344, 355, 17, 29}, {U'于', 359, 371, 17, 29}, {U'Q', 374, 382, 19, 28},
+          {U'Q', 385, 393, 19, 28},  {U'空', 395, 407, 17, 29}, {U'间', 409, 421, 17, 29},
+          {U'留', 424, 434, 17, 29}, {U'言', 437, 449, 17, 29}, {U'板', 451, 463, 17, 29},
+          {U'即', 466, 478, 17, 29}, {U'可', 480, 492, 17, 29}}},
+        // The code caption.
+        {0x11, {{U'代', 18, 30, 341, 353}, {U'码', 34, 46, 341, 353}, {U'：', 52, 53, 348, 352}}},
         // The copy button's text.
-        {0xCC, {{U'复', 377, 340}, {U'制', 399, 340}}},
+        {0xCC, {{U'复', 377, 389, 340, 352}, {U'制', 399, 411, 340, 352}}},
         // The edit-message button's text.
-        {0xCC, {{U'编', 463, 340}, {U'辑', 479, 340}, {U'留', 495, 340}, {U'言', 510, 340}}},
+        {0xCC,
+         {{U'编', 463, 474, 340, 352},
+          {U'辑', 479, 491, 340, 352},
+          {U'留', 495, 505, 340, 352},
+          {U'言', 510, 522, 340, 352}}},
     };
     return lines;
 }
@@ -54,21 +60,24 @@ bool inked(const FT_Bitmap& bitmap, unsigned x, unsigned y) {
     return (byte & (0x80u >> (x % 8))) != 0;
 }
 
-// The smallest box holding the bitmap's ink, in bitmap coordinates.
-forms::PixelRect inkBounds(const FT_Bitmap& bitmap) {
-    forms::PixelRect ink{static_cast<int>(bitmap.width), static_cast<int>(bitmap.rows), -1, -1};
+// The bitmap's ink, cut down to the smallest box that holds it.
+InkMask inkOf(const FT_Bitmap& bitmap) {
+    bool anyInk = false;
+    unsigned left = bitmap.width, top = bitmap.rows, right = 0, bottom = 0;
     for (unsigned y = 0; y < bitmap.rows; ++y) {
         for (unsigned x = 0; x < bitmap.width; ++x) {
             if (!inked(bitmap, x, y)) continue;
-            const int column = static_cast<int>(x);
-            const int row = static_cast<int>(y);
-            if (column < ink.x0) ink.x0 = column;
-            if (column > ink.x1) ink.x1 = column;
-            if (row < ink.y0) ink.y0 = row;
-            if (row > ink.y1) ink.y1 = row;
+            anyInk = true;
+            left = std::min(left, x);
+            top = std::min(top, y);
+            right = std::max(right, x);
+            bottom = std::max(bottom, y);
         }
     }
-    if (ink.x1 < 0) throw std::runtime_error("the text font draws nothing for a character");
+    if (!anyInk) throw std::runtime_error("the text font draws nothing for a character");
+    InkMask ink(bottom - top + 1, InkRow(right - left + 1));
+    for (unsigned y = top; y <= bottom; ++y)
+        for (unsigned x = left; x <= right; ++x) ink[y - top][x - left] = inked(bitmap, x, y);
     return ink;
 }
 
@@ -81,14 +90,16 @@ const FT_Bitmap& loadMonochrome(FT_Face font, char32_t character) {
     return bitmap;
 }
 
-void drawCharacter(GreyImage& image, FT_Face font, const PlacedCharacter& placed,
+void drawCharacter(GreyImage& image, FT_Face font, const BoxedCharacter& boxed,
                    std::uint8_t grey) {
-    const FT_Bitmap& bitmap = loadMonochrome(font, placed.character);
-    const forms::PixelRect ink = inkBounds(bitmap);
-    for (int y = ink.y0; y <= ink.y1; ++y)
-        for (int x = ink.x0; x <= ink.x1; ++x)
-            if (inked(bitmap, static_cast<unsigned>(x), static_cast<unsigned>(y)))
-                image.set(placed.inkLeft + x - ink.x0, placed.inkTop + y - ink.y0, grey);
+    const InkMask ink = fitInk(inkOf(loadMonochrome(font, boxed.character)),
+                               static_cast<std::size_t>(boxed.x1 - boxed.x0 + 1),
+                               static_cast<std::size_t>(boxed.y1 - boxed.y0 + 1));
+    for (std::size_t row = 0; row < ink.size(); ++row)
+        for (std::size_t column = 0; column < ink[row].size(); ++column)
+            if (ink[row][column])
+                image.set(boxed.x0 + static_cast<int>(column), boxed.y0 + static_cast<int>(row),
+                          grey);
 }
 
 }  // namespace
@@ -97,8 +108,8 @@ void drawBitmapTexts(GreyImage& image, FT_Face textFont) {
     // The font's one size, 13 pixels.
     checkFreeType(FT_Select_Size(textFont, 0), "choosing the text font's bitmap size");
     for (const TextLine& line : textLines())
-        for (const PlacedCharacter& placed : line.characters)
-            drawCharacter(image, textFont, placed, line.grey);
+        for (const BoxedCharacter& boxed : line.characters)
+            drawCharacter(image, textFont, boxed, line.grey);
 }
 
 }  // namespace background
