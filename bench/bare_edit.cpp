@@ -28,19 +28,19 @@ unique_hfont createFieldFont() {
     const HDC screen = GetDC(nullptr);
     const int pixelsPerInch = GetDeviceCaps(screen, LOGPIXELSY);
     ReleaseDC(nullptr, screen);
-    return unique_hfont(CreateFontW(-MulDiv(kFontTenthsOfPoint, pixelsPerInch, 720), 0, 0, 0, FW_NORMAL, FALSE,
-                                    FALSE, FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS,
-                                    DEFAULT_QUALITY, DEFAULT_PITCH | FF_DONTCARE, kFontFace));
+    return unique_hfont(CreateFontW(-MulDiv(kFontTenthsOfPoint, pixelsPerInch, 720), 0, 0, 0, FW_NORMAL, FALSE, FALSE,
+                                    FALSE, DEFAULT_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                                    DEFAULT_PITCH | FF_DONTCARE, kFontFace));
 }
 
 LRESULT CALLBACK windowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
     case WM_CREATE: {
         const auto* creation = reinterpret_cast<CREATESTRUCTW*>(lParam);
-        HWND field = CreateWindowExW(0, L"EDIT", L"", WS_CHILD | WS_VISIBLE | ES_LEFT | ES_AUTOHSCROLL | ES_READONLY,
-                                     kField.left, kField.top, kField.right - kField.left, kField.bottom - kField.top,
-                                     window, reinterpret_cast<HMENU>(static_cast<INT_PTR>(kFieldId)),
-                                     creation->hInstance, nullptr);
+        HWND field =
+            CreateWindowExW(0, L"EDIT", L"", WS_CHILD | WS_VISIBLE | ES_LEFT | ES_AUTOHSCROLL | ES_READONLY,
+                            kField.left, kField.top, kField.right - kField.left, kField.bottom - kField.top, window,
+                            reinterpret_cast<HMENU>(static_cast<INT_PTR>(kFieldId)), creation->hInstance, nullptr);
         if (!field) return -1;
         SendMessageW(field, WM_SETFONT, reinterpret_cast<WPARAM>(creation->lpCreateParams), FALSE);
         return 0;

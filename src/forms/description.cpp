@@ -33,8 +33,7 @@ public:
         while (pos_ < text_.size()) {
             const std::string key = key_(record.name);
             std::string value = pos_ < text_.size() && text_[pos_] == '"' ? quoted(record.name) : word();
-            if (!record.fields.emplace(key, std::move(value)).second)
-                fail(record.name, "'" + key + "' is given twice");
+            if (!record.fields.emplace(key, std::move(value)).second) fail(record.name, "'" + key + "' is given twice");
             skipSpaces();
         }
         return record;
@@ -75,8 +74,10 @@ private:
             if (c == '\\') {
                 if (pos_ >= text_.size()) break;
                 c = text_[pos_++];
-                if (c == 'x') c = hexByte(record);
-                else if (c != '"' && c != '\\') fail(record, "unknown escape in a text");
+                if (c == 'x')
+                    c = hexByte(record);
+                else if (c != '"' && c != '\\')
+                    fail(record, "unknown escape in a text");
             }
             out += c;
         }
@@ -128,8 +129,7 @@ public:
             if (comma == std::string::npos) break;
             start = comma + 1;
         }
-        if (out.size() != count)
-            fail(std::string("'") + key + "' needs " + std::to_string(count) + " numbers");
+        if (out.size() != count) fail(std::string("'") + key + "' needs " + std::to_string(count) + " numbers");
         return out;
     }
 
@@ -168,9 +168,7 @@ public:
         if (!raw_.fields.empty()) fail("unknown key '" + raw_.fields.begin()->first + "'");
     }
 
-    [[noreturn]] void fail(const std::string& message) const {
-        throw DescriptionError(raw_.line, raw_.name, message);
-    }
+    [[noreturn]] void fail(const std::string& message) const { throw DescriptionError(raw_.line, raw_.name, message); }
 
 private:
     int parseInt(const std::string& value, const char* key) const {
@@ -189,8 +187,7 @@ TwipRect takeRect(FieldTaker& take, const char* key) {
     const TwipRect rect{v[0], v[1], v[2], v[3]};
     for (int value : v)
         if (value % kTwipsPerPixel != 0)
-            take.fail(std::string("'") + key + "' has " + std::to_string(value) +
-                      ", not a multiple of 15 twips");
+            take.fail(std::string("'") + key + "' has " + std::to_string(value) + ", not a multiple of 15 twips");
     if (rect.width <= 0 || rect.height <= 0) take.fail("a rectangle needs a positive size");
     // So that every right and bottom edge, left + width and top + height, can be computed.
     if (rect.left > std::numeric_limits<int>::max() - rect.width ||

@@ -39,9 +39,9 @@ struct ControlRecord {
     std::string name;
     TwipRect rect;
     int tabIndex = 0;
-    std::string text;    // a text box's text or a label's caption, code page 936 bytes
-    std::string cursor;  // resource name of a custom cursor; empty for the kind's default
-    FontSpec font;       // text boxes only
+    std::string text;                     // a text box's text or a label's caption, code page 936 bytes
+    std::string cursor;                   // resource name of a custom cursor; empty for the kind's default
+    FontSpec font;                        // text boxes only
     std::uint32_t foreColour = 0x000000;  // 0xRRGGBB
     std::uint32_t backColour = 0xFFFFFF;
     bool locked = false;

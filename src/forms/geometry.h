@@ -25,8 +25,8 @@ struct PixelRect {
 };
 
 constexpr PixelRect toPixels(const TwipRect& r) {
-    return {r.left / kTwipsPerPixel, r.top / kTwipsPerPixel,
-            (r.left + r.width) / kTwipsPerPixel - 1, (r.top + r.height) / kTwipsPerPixel - 1};
+    return {r.left / kTwipsPerPixel, r.top / kTwipsPerPixel, (r.left + r.width) / kTwipsPerPixel - 1,
+            (r.top + r.height) / kTwipsPerPixel - 1};
 }
 
 }  // namespace forms

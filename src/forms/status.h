@@ -10,9 +10,9 @@ namespace forms {
 using Status = std::int32_t;
 
 constexpr Status kOk = 0;
-constexpr Status kFail = static_cast<Status>(0x80004005);          // E_FAIL
-constexpr Status kOutOfMemory = static_cast<Status>(0x8007000E);   // E_OUTOFMEMORY
-constexpr Status kParamNotFound = static_cast<Status>(0x80020004); // DISP_E_PARAMNOTFOUND
+constexpr Status kFail = static_cast<Status>(0x80004005);           // E_FAIL
+constexpr Status kOutOfMemory = static_cast<Status>(0x8007000E);    // E_OUTOFMEMORY
+constexpr Status kParamNotFound = static_cast<Status>(0x80020004);  // DISP_E_PARAMNOTFOUND
 
 constexpr bool failed(Status s) { return s < 0; }
 
@@ -44,7 +44,6 @@ private:
 };
 
 // The one status test that every call with a status goes through.
-void check(Status status, const std::string& object, const InterfaceId& iid,
-           const std::string& operation);
+void check(Status status, const std::string& object, const InterfaceId& iid, const std::string& operation);
 
 }  // namespace forms

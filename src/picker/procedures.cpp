@@ -28,8 +28,7 @@ void Procedures::CopyZone_Click(forms::Form& form) {
         const std::shared_ptr<forms::TextBox> text1 = form.Text1();
         std::u16string text;
         check(text1->getText(text), "Text1", forms::TextBox::kIid, "get Text");
-        check(clipboard->setText(text, forms::Variant::missing()), "Clipboard", forms::Clipboard::kIid,
-              "SetText");
+        check(clipboard->setText(text, forms::Variant::missing()), "Clipboard", forms::Clipboard::kIid, "SetText");
     }
     check(form.Text1()->setText(kConfirmationText), "Text1", forms::TextBox::kIid, "set Text");
 }

@@ -23,9 +23,12 @@ int main() {
     for (int i = 0; i < pixels; ++i) {
         const unsigned long argb = image->pixels[i];
         const unsigned long alpha = argb >> 24 & 0xFF, rgb = argb & 0xFFFFFF;
-        if (alpha == 0) ++transparent;
-        else if (alpha == 0xFF && rgb == 0) ++black;
-        else if (alpha == 0xFF && rgb == 0xFFFFFF) ++white;
+        if (alpha == 0)
+            ++transparent;
+        else if (alpha == 0xFF && rgb == 0)
+            ++black;
+        else if (alpha == 0xFF && rgb == 0xFFFFFF)
+            ++white;
     }
     std::printf("{\"width\":%d,\"height\":%d,\"xhot\":%d,\"yhot\":%d,\"black\":%d,\"white\":%d,\"transparent\":%d}\n",
                 image->width, image->height, image->xhot, image->yhot, black, white, transparent);

@@ -10,19 +10,29 @@ using Calls = std::vector<std::string>;
 
 class CopyZone : public ProcedureTest {
 protected:
-    std::string copy() { return raised([this] { procedures.CopyZone_Click(form); }); }
+    std::string copy() {
+        return raised([this] { procedures.CopyZone_Click(form); });
+    }
 };
 
 TEST_F(CopyZone, StepsInOrder) {
     world.text = u"[fts=6][ftf=Wingdings]T[/ft][/ft]";
     EXPECT_EQ(copy(), "");
     EXPECT_EQ(world.calls, (Calls{
-        "Global.create",
-        "Global.clipboard", "Clipboard.clear", "Clipboard.release",
-        "Global.clipboard", "Form1.Text1", "Text1.getText", "Clipboard.setText",
-        "Text1.release", "Clipboard.release",
-        "Form1.Text1", "Text1.setText", "Text1.release",
-    }));
+                               "Global.create",
+                               "Global.clipboard",
+                               "Clipboard.clear",
+                               "Clipboard.release",
+                               "Global.clipboard",
+                               "Form1.Text1",
+                               "Text1.getText",
+                               "Clipboard.setText",
+                               "Text1.release",
+                               "Clipboard.release",
+                               "Form1.Text1",
+                               "Text1.setText",
+                               "Text1.release",
+                           }));
     EXPECT_EQ(world.clipboard, u"[fts=6][ftf=Wingdings]T[/ft][/ft]");
     EXPECT_EQ(world.text, u"复制成功，用于粘贴");
 }

@@ -107,22 +107,25 @@ TEST(ShippedDescription, Geometry) {
 
 // Every rectangle, in twips, as the window's layout fixes it: left, top, width, height.
 TEST(ShippedDescription, RectanglesOfAllControls) {
-    struct Rect { const char* control; int left, top, width, height; };
+    struct Rect {
+        const char* control;
+        int left, top, width, height;
+    };
     const Rect expected[] = {
-        {"Text1", 1170, 5070, 3795, 330},   {"Label39", 5415, 4995, 1095, 480}, {"Label40", 6690, 5010, 1350, 435},
-        {"Label1", 300, 990, 420, 495},     {"Label2", 1020, 960, 480, 495},    {"Label3", 1770, 945, 495, 495},
-        {"Label4", 2550, 930, 420, 495},    {"Label5", 3210, 930, 480, 495},    {"Label6", 4020, 945, 450, 495},
-        {"Label7", 4725, 945, 510, 495},    {"Label8", 5460, 945, 345, 495},    {"Label9", 6090, 945, 435, 495},
-        {"Label10", 6900, 945, 405, 495},   {"Label11", 7560, 960, 390, 495},   {"Label12", 255, 1995, 480, 495},
-        {"Label13", 1020, 1935, 570, 495},  {"Label14", 1830, 1965, 555, 495},  {"Label15", 2730, 1995, 555, 495},
-        {"Label16", 3705, 2025, 555, 495},  {"Label17", 4545, 1980, 465, 495},  {"Label18", 5385, 1980, 495, 495},
-        {"Label19", 6105, 1950, 480, 540},  {"Label20", 6840, 1980, 555, 630},  {"Label21", 7575, 1935, 540, 495},
-        {"Label22", 255, 3000, 645, 495},   {"Label23", 1125, 3090, 645, 495},  {"Label24", 2055, 3015, 600, 495},
-        {"Label25", 2955, 2970, 705, 495},  {"Label26", 3975, 2970, 705, 495},  {"Label27", 4950, 3000, 510, 495},
-        {"Label28", 5775, 3060, 570, 495},  {"Label29", 6675, 3090, 585, 495},  {"Label30", 7470, 3060, 675, 495},
-        {"Label31", 225, 4035, 675, 630},   {"Label32", 1230, 4005, 645, 675},  {"Label33", 2220, 3945, 735, 750},
-        {"Label34", 3240, 3915, 705, 735},  {"Label35", 4305, 3900, 585, 810},  {"Label36", 5190, 4035, 795, 660},
-        {"Label37", 6150, 3990, 870, 765},  {"Label38", 7260, 3975, 870, 735},
+        {"Text1", 1170, 5070, 3795, 330},  {"Label39", 5415, 4995, 1095, 480}, {"Label40", 6690, 5010, 1350, 435},
+        {"Label1", 300, 990, 420, 495},    {"Label2", 1020, 960, 480, 495},    {"Label3", 1770, 945, 495, 495},
+        {"Label4", 2550, 930, 420, 495},   {"Label5", 3210, 930, 480, 495},    {"Label6", 4020, 945, 450, 495},
+        {"Label7", 4725, 945, 510, 495},   {"Label8", 5460, 945, 345, 495},    {"Label9", 6090, 945, 435, 495},
+        {"Label10", 6900, 945, 405, 495},  {"Label11", 7560, 960, 390, 495},   {"Label12", 255, 1995, 480, 495},
+        {"Label13", 1020, 1935, 570, 495}, {"Label14", 1830, 1965, 555, 495},  {"Label15", 2730, 1995, 555, 495},
+        {"Label16", 3705, 2025, 555, 495}, {"Label17", 4545, 1980, 465, 495},  {"Label18", 5385, 1980, 495, 495},
+        {"Label19", 6105, 1950, 480, 540}, {"Label20", 6840, 1980, 555, 630},  {"Label21", 7575, 1935, 540, 495},
+        {"Label22", 255, 3000, 645, 495},  {"Label23", 1125, 3090, 645, 495},  {"Label24", 2055, 3015, 600, 495},
+        {"Label25", 2955, 2970, 705, 495}, {"Label26", 3975, 2970, 705, 495},  {"Label27", 4950, 3000, 510, 495},
+        {"Label28", 5775, 3060, 570, 495}, {"Label29", 6675, 3090, 585, 495},  {"Label30", 7470, 3060, 675, 495},
+        {"Label31", 225, 4035, 675, 630},  {"Label32", 1230, 4005, 645, 675},  {"Label33", 2220, 3945, 735, 750},
+        {"Label34", 3240, 3915, 705, 735}, {"Label35", 4305, 3900, 585, 810},  {"Label36", 5190, 4035, 795, 660},
+        {"Label37", 6150, 3990, 870, 765}, {"Label38", 7260, 3975, 870, 735},
     };
     const auto& d = shippedDescription();
     EXPECT_EQ(d.controls.size(), std::size(expected));
@@ -146,7 +149,9 @@ TEST(ShippedDescription, NoTwoRectanglesShareAPixelOrAnEdge) {
 }
 
 TEST(ShippedDescription, FourRowsOfZonesLeftToRight) {
-    struct Row { int first, last, minTop, maxTop; };
+    struct Row {
+        int first, last, minTop, maxTop;
+    };
     const Row rows[] = {{1, 11, 930, 990}, {12, 21, 1935, 2025}, {22, 30, 2970, 3090}, {31, 38, 3900, 4035}};
     const auto& d = shippedDescription();
     for (const Row& row : rows) {
@@ -163,7 +168,12 @@ TEST(ShippedDescription, FourRowsOfZonesLeftToRight) {
 }
 
 TEST(HitTest, PixelEdges) {
-    struct Case { int x, y; const char* control; };
+    struct Case {
+        int x, y;
+        const char* control;
+    };
+    // Laid out by hand, so that each comment stands by the place it names.
+    // clang-format off
     const Case cases[] = {
         {265, 79, nullptr},   // left edge of the neutral face, outside its zone
         {268, 79, "Label6"},  // the zone's first column
@@ -176,10 +186,10 @@ TEST(HitTest, PixelEdges) {
         {100, 20, nullptr},   // heading line
         {0, 0, nullptr},      {549, 383, nullptr},
     };
+    // clang-format on
     for (const Case& c : cases) {
         const auto* hit = shippedDescription().controlAt(c.x, c.y);
-        EXPECT_EQ(hit ? hit->name : "nothing", c.control ? c.control : "nothing")
-            << "(" << c.x << ", " << c.y << ")";
+        EXPECT_EQ(hit ? hit->name : "nothing", c.control ? c.control : "nothing") << "(" << c.x << ", " << c.y << ")";
     }
 }
 
@@ -188,8 +198,9 @@ const std::string kWindow =
     "picture=p icon=i\n";
 
 TEST(DescriptionReader, ReadsEscapesAndDefaults) {
-    const Description d = forms::readDescription(
-        kWindow + "# a comment\n  # an indented one\n\nlabel L1 rect=15,15,150,150 tab=0 caption=\"a\\\"b\\\\\\xC7\" backstyle=transparent\r\n");
+    const Description d = forms::readDescription(kWindow +
+                                                 "# a comment\n  # an indented one\n\nlabel L1 rect=15,15,150,150 "
+                                                 "tab=0 caption=\"a\\\"b\\\\\\xC7\" backstyle=transparent\r\n");
     EXPECT_TRUE(d.window.maxButton);
     ASSERT_EQ(d.controls.size(), 1u);
     EXPECT_EQ(d.controls[0].text, "a\"b\\\xC7");
@@ -198,7 +209,13 @@ TEST(DescriptionReader, ReadsEscapesAndDefaults) {
 }
 
 TEST(DescriptionReader, RejectsBrokenRecordsNamingThem) {
-    struct Case { const char* name; std::string text; int line; const char* record; const char* message; };
+    struct Case {
+        const char* name;
+        std::string text;
+        int line;
+        const char* record;
+        const char* message;
+    };
     const std::string label = "label L2 tab=1 caption=\"\" backstyle=transparent rect=";
     const std::string first = "label L1 rect=150,150,150,150 tab=0 caption=\"\" backstyle=transparent\n";
     const Case cases[] = {
@@ -212,23 +229,43 @@ TEST(DescriptionReader, RejectsBrokenRecordsNamingThem) {
         {"two windows", kWindow + kWindow, 2, "Form1", "one window"},
         {"no window", "# nothing\n", 2, "", "no window"},
         {"unknown kind", kWindow + "button B1 rect=0,0,15,15 tab=0\n", 2, "B1", "unknown kind"},
-        {"unknown key", kWindow + "label L1 rect=0,0,15,15 tab=0 caption=\"\" backstyle=transparent colour=red\n", 2, "L1", "unknown key 'colour'"},
-        {"missing key", kWindow + "label L1 rect=0,0,15,15 caption=\"\" backstyle=transparent\n", 2, "L1", "'tab' is missing"},
+        {"unknown key", kWindow + "label L1 rect=0,0,15,15 tab=0 caption=\"\" backstyle=transparent colour=red\n", 2,
+         "L1", "unknown key 'colour'"},
+        {"missing key", kWindow + "label L1 rect=0,0,15,15 caption=\"\" backstyle=transparent\n", 2, "L1",
+         "'tab' is missing"},
         {"key twice", kWindow + "label L1 rect=0,0,15,15 tab=0 tab=1\n", 2, "L1", "given twice"},
-        {"bad number", kWindow + "label L1 rect=0,0,15,1x tab=0 caption=\"\" backstyle=transparent\n", 2, "L1", "not a whole number"},
-        {"three numbers", kWindow + "label L1 rect=0,0,15 tab=0 caption=\"\" backstyle=transparent\n", 2, "L1", "needs 4 numbers"},
+        {"bad number", kWindow + "label L1 rect=0,0,15,1x tab=0 caption=\"\" backstyle=transparent\n", 2, "L1",
+         "not a whole number"},
+        {"three numbers", kWindow + "label L1 rect=0,0,15 tab=0 caption=\"\" backstyle=transparent\n", 2, "L1",
+         "needs 4 numbers"},
         {"open text", kWindow + "label L1 rect=0,0,15,15 tab=0 caption=\"abc\n", 2, "L1", "not closed"},
-        {"bad escape", kWindow + "label L1 rect=0,0,15,15 tab=0 caption=\"\\q\" backstyle=transparent\n", 2, "L1", "unknown escape"},
-        {"short hex", kWindow + "label L1 rect=0,0,15,15 tab=0 caption=\"\\xC\" backstyle=transparent\n", 2, "L1", "two hex digits"},
+        {"bad escape", kWindow + "label L1 rect=0,0,15,15 tab=0 caption=\"\\q\" backstyle=transparent\n", 2, "L1",
+         "unknown escape"},
+        {"short hex", kWindow + "label L1 rect=0,0,15,15 tab=0 caption=\"\\xC\" backstyle=transparent\n", 2, "L1",
+         "two hex digits"},
         {"no key", kWindow + "label L1 rect\n", 2, "L1", "expected key=value, found 'rect'"},
-        {"text box not Text1", kWindow + "textbox T1 rect=0,0,15,15 tab=0 text=\"\" font=F size=10 weight=400 charset=0 forecolor=000000 backcolor=FFFFFF\n", 2, "T1", "must be Text1"},
-        {"two text boxes", kWindow + "textbox Text1 rect=0,0,15,15 tab=0 text=\"\" font=F size=10 weight=400 charset=0 forecolor=000000 backcolor=FFFFFF\ntextbox Text1 rect=600,600,15,15 tab=1 text=\"\" font=F size=10 weight=400 charset=0 forecolor=000000 backcolor=FFFFFF\n", 3, "Text1", "used twice"},
-        {"same name", kWindow + first + "label L1 rect=600,600,15,15 tab=1 caption=\"\" backstyle=transparent\n", 3, "L1", "name is used twice"},
-        {"same tab", kWindow + first + "label L3 rect=600,600,15,15 tab=0 caption=\"\" backstyle=transparent\n", 3, "L3", "tab index 0"},
-        {"bad colour", kWindow + "textbox Text1 rect=0,0,15,15 tab=0 text=\"\" font=F size=10 weight=400 charset=0 forecolor=blue backcolor=FFFFFF\n", 2, "Text1", "six hex digits"},
+        {"text box not Text1",
+         kWindow + "textbox T1 rect=0,0,15,15 tab=0 text=\"\" font=F size=10 weight=400 charset=0 forecolor=000000 "
+                   "backcolor=FFFFFF\n",
+         2, "T1", "must be Text1"},
+        {"two text boxes",
+         kWindow + "textbox Text1 rect=0,0,15,15 tab=0 text=\"\" font=F size=10 weight=400 charset=0 forecolor=000000 "
+                   "backcolor=FFFFFF\ntextbox Text1 rect=600,600,15,15 tab=1 text=\"\" font=F size=10 weight=400 "
+                   "charset=0 forecolor=000000 backcolor=FFFFFF\n",
+         3, "Text1", "used twice"},
+        {"same name", kWindow + first + "label L1 rect=600,600,15,15 tab=1 caption=\"\" backstyle=transparent\n", 3,
+         "L1", "name is used twice"},
+        {"same tab", kWindow + first + "label L3 rect=600,600,15,15 tab=0 caption=\"\" backstyle=transparent\n", 3,
+         "L3", "tab index 0"},
+        {"bad colour",
+         kWindow + "textbox Text1 rect=0,0,15,15 tab=0 text=\"\" font=F size=10 weight=400 charset=0 forecolor=blue "
+                   "backcolor=FFFFFF\n",
+         2, "Text1", "six hex digits"},
         {"right edge past INT_MAX", kWindow + label + "2147483640,0,15,15\n", 2, "L2", "past the largest position"},
         {"bottom edge past INT_MAX", kWindow + label + "0,2147483640,15,15\n", 2, "L2", "past the largest position"},
-        {"unsupported border", "window Form1 caption=\"x\" client=0,0,1500,1500 border=sizable start=centre-screen picture=p icon=i\n", 1, "Form1", "'border' must be fixed-single"},
+        {"unsupported border",
+         "window Form1 caption=\"x\" client=0,0,1500,1500 border=sizable start=centre-screen picture=p icon=i\n", 1,
+         "Form1", "'border' must be fixed-single"},
     };
     for (const Case& c : cases) {
         try {

@@ -9,15 +9,17 @@ using Calls = std::vector<std::string>;
 
 class EditorLink : public ProcedureTest {
 protected:
-    std::string click() { return raised([this] { procedures.EditorLink_Click(form); }); }
+    std::string click() {
+        return raised([this] { procedures.EditorLink_Click(form); });
+    }
 };
 
 const std::string kAddress = "http://" PICKER_EDITOR_HOST "/site/ly/ubb.htm";
 
 TEST_F(EditorLink, StepsInOrderAndTheRequest) {
     EXPECT_EQ(click(), "");
-    EXPECT_EQ(world.calls, (Calls{"Form1.hWnd", "toAnsi()", "toAnsi()", "toAnsi(" + kAddress + ")",
-                                  "toAnsi(open)", "bindShellEntry(shell32.dll!ShellExecuteA)", "ShellExecuteA"}));
+    EXPECT_EQ(world.calls, (Calls{"Form1.hWnd", "toAnsi()", "toAnsi()", "toAnsi(" + kAddress + ")", "toAnsi(open)",
+                                  "bindShellEntry(shell32.dll!ShellExecuteA)", "ShellExecuteA"}));
     ASSERT_EQ(world.shellRequests.size(), 1u);
     const fake::ShellRequest& r = world.shellRequests[0];
     EXPECT_EQ(r.window, 0x00010042);

@@ -47,16 +47,15 @@ TEST_F(SymbolZones, EachZoneWritesItsCode) {
 }
 
 TEST_F(SymbolZones, CharactersThatNeedCareStandBare) {
-    struct Case { const char* zone; const char16_t* code; };
+    struct Case {
+        const char* zone;
+        const char16_t* code;
+    };
     const Case cases[] = {
-        {"Label8", u"[fts=6][ftf=Wingdings]\u0027[/ft][/ft]"},
-        {"Label21", u"[fts=6][ftf=Wingdings]\u007E[/ft][/ft]"},
-        {"Label26", u"[fts=6][ftf=Wingdings]\u0028[/ft][/ft]"},
-        {"Label34", u"[fts=6][ftf=Webdings]\u002E[/ft][/ft]"},
-        {"Label35", u"[fts=6][ftf=Webdings]/[/ft][/ft]"},
-        {"Label19", u"[fts=6][ftf=Wingdings]2[/ft][/ft]"},
-        {"Label29", u"[fts=6][ftf=Webdings]2[/ft][/ft]"},
-        {"Label5", u"[fts=6][ftf=Wingdings]J[/ft][/ft]"},
+        {"Label8", u"[fts=6][ftf=Wingdings]\u0027[/ft][/ft]"},  {"Label21", u"[fts=6][ftf=Wingdings]\u007E[/ft][/ft]"},
+        {"Label26", u"[fts=6][ftf=Wingdings]\u0028[/ft][/ft]"}, {"Label34", u"[fts=6][ftf=Webdings]\u002E[/ft][/ft]"},
+        {"Label35", u"[fts=6][ftf=Webdings]/[/ft][/ft]"},       {"Label19", u"[fts=6][ftf=Wingdings]2[/ft][/ft]"},
+        {"Label29", u"[fts=6][ftf=Webdings]2[/ft][/ft]"},       {"Label5", u"[fts=6][ftf=Wingdings]J[/ft][/ft]"},
         {"Label16", u"[fts=6][ftf=Wingdings]j[/ft][/ft]"},
     };
     for (const Case& c : cases) EXPECT_EQ(click(c.zone), c.code) << c.zone;

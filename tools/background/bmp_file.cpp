@@ -36,8 +36,7 @@ private:
 }  // namespace
 
 std::vector<std::uint8_t> encodeBmp(const GreyImage& image) {
-    const auto pixelBytes =
-        static_cast<std::uint32_t>(image.width()) * static_cast<std::uint32_t>(image.height()) * 4;
+    const auto pixelBytes = static_cast<std::uint32_t>(image.width()) * static_cast<std::uint32_t>(image.height()) * 4;
     const std::uint32_t pixelOffset = kFileHeaderSize + kInfoHeaderSize;
 
     std::vector<std::uint8_t> bytes;
@@ -76,8 +75,7 @@ std::vector<std::uint8_t> encodeBmp(const GreyImage& image) {
 
 void writeFile(const std::string& path, const std::vector<std::uint8_t>& bytes) {
     std::ofstream out(path, std::ios::binary);
-    out.write(reinterpret_cast<const char*>(bytes.data()),
-              static_cast<std::streamsize>(bytes.size()));
+    out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
     out.close();
     if (!out) throw std::runtime_error("cannot write " + path);
 }

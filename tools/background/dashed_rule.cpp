@@ -39,8 +39,7 @@ int samplesOnDash(int column) {
 }  // namespace
 
 void drawDashedRule(GreyImage& image) {
-    for (int x = kFirstColumn; x <= kLastColumn; ++x)
-        image.set(x, kRuleRow, kShadeBySamples[samplesOnDash(x)]);
+    for (int x = kFirstColumn; x <= kLastColumn; ++x) image.set(x, kRuleRow, kShadeBySamples[samplesOnDash(x)]);
 }
 
 }  // namespace background

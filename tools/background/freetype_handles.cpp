@@ -5,8 +5,7 @@
 namespace background {
 
 void checkFreeType(FT_Error error, const std::string& what) {
-    if (error != 0)
-        throw std::runtime_error(what + " failed (FreeType error " + std::to_string(error) + ")");
+    if (error != 0) throw std::runtime_error(what + " failed (FreeType error " + std::to_string(error) + ")");
 }
 
 UniqueFreeTypeLibrary openFreeType() {

@@ -16,8 +16,7 @@ struct FreeTypeFaceDeleter {
     void operator()(FT_Face face) const { FT_Done_Face(face); }
 };
 
-using UniqueFreeTypeLibrary =
-    std::unique_ptr<std::remove_pointer_t<FT_Library>, FreeTypeLibraryDeleter>;
+using UniqueFreeTypeLibrary = std::unique_ptr<std::remove_pointer_t<FT_Library>, FreeTypeLibraryDeleter>;
 using UniqueFreeTypeFace = std::unique_ptr<std::remove_pointer_t<FT_Face>, FreeTypeFaceDeleter>;
 
 // Throws std::runtime_error naming what failed when FreeType reports an error.

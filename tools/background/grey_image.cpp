@@ -22,10 +22,8 @@ void GreyImage::fill(const forms::PixelRect& box, std::uint8_t grey) {
 std::size_t GreyImage::indexOf(int x, int y) const {
     // Drawing off the picture is a mistake in a table of positions; say where.
     if (x < 0 || y < 0 || x >= width_ || y >= height_)
-        throw std::out_of_range("pixel (" + std::to_string(x) + ", " + std::to_string(y) +
-                                ") is off the picture");
-    return static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) +
-           static_cast<std::size_t>(x);
+        throw std::out_of_range("pixel (" + std::to_string(x) + ", " + std::to_string(y) + ") is off the picture");
+    return static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x);
 }
 
 }  // namespace background

@@ -19,9 +19,7 @@ InkMask transposed(const InkMask& ink) {
 }
 
 // The fitting works on lines: the rows, or the rows of the transposed ink for its columns.
-bool inkedBefore(const InkMask& lines, std::size_t line, std::size_t p) {
-    return line > 0 && lines[line - 1][p];
-}
+bool inkedBefore(const InkMask& lines, std::size_t line, std::size_t p) { return line > 0 && lines[line - 1][p]; }
 bool inkedAfter(const InkMask& lines, std::size_t line, std::size_t p) {
     return line + 1 < lines.size() && lines[line + 1][p];
 }
@@ -31,8 +29,7 @@ bool inkedAfter(const InkMask& lines, std::size_t line, std::size_t p) {
 std::size_t thinPixels(const InkMask& lines, std::size_t line) {
     std::size_t count = 0;
     for (std::size_t p = 0; p < lines[line].size(); ++p)
-        if (lines[line][p] && !inkedBefore(lines, line, p) && !inkedAfter(lines, line, p))
-            ++count;
+        if (lines[line][p] && !inkedBefore(lines, line, p) && !inkedAfter(lines, line, p)) ++count;
     return count;
 }
 
@@ -40,8 +37,7 @@ std::size_t thinPixels(const InkMask& lines, std::size_t line) {
 std::size_t gapPixels(const InkMask& lines, std::size_t line) {
     std::size_t count = 0;
     for (std::size_t p = 0; p < lines[line].size(); ++p)
-        if (!lines[line][p] && inkedBefore(lines, line, p) && inkedAfter(lines, line, p))
-            ++count;
+        if (!lines[line][p] && inkedBefore(lines, line, p) && inkedAfter(lines, line, p)) ++count;
     return count;
 }
 
@@ -73,13 +69,11 @@ auto costOfDropping(const InkMask& lines, std::size_t line) {
 }
 
 InkMask withLinesDoubled(const InkMask& lines, std::size_t extra) {
-    if (extra > lines.size())
-        throw std::runtime_error("a text character would have to grow to over twice its size");
+    if (extra > lines.size()) throw std::runtime_error("a text character would have to grow to over twice its size");
     std::vector<std::size_t> order(lines.size());
     std::iota(order.begin(), order.end(), std::size_t{0});
-    std::sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
-        return costOfDoubling(lines, a) < costOfDoubling(lines, b);
-    });
+    std::sort(order.begin(), order.end(),
+              [&](std::size_t a, std::size_t b) { return costOfDoubling(lines, a) < costOfDoubling(lines, b); });
     std::vector<bool> doubles(lines.size(), false);
     for (std::size_t k = 0; k < extra; ++k) doubles[order[k]] = true;
     InkMask result;
@@ -94,8 +88,7 @@ InkMask withLinesDoubled(const InkMask& lines, std::size_t extra) {
 // Only inner lines go, so the ink keeps its first and last.
 InkMask withLinesDropped(InkMask lines, std::size_t surplus) {
     for (; surplus > 0; --surplus) {
-        if (lines.size() < 3)
-            throw std::runtime_error("a text character would lose its first or last row or column");
+        if (lines.size() < 3) throw std::runtime_error("a text character would lose its first or last row or column");
         std::size_t cheapest = 1;
         for (std::size_t line = 2; line + 1 < lines.size(); ++line)
             if (costOfDropping(lines, line) < costOfDropping(lines, cheapest)) cheapest = line;

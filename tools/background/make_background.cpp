@@ -38,12 +38,9 @@ int main(int argc, char** argv) {
     const std::string textFontPath = argc > 3 ? argv[3] : DEFAULT_TEXT_FONT;
     try {
         const background::UniqueFreeTypeLibrary library = background::openFreeType();
-        const background::UniqueFreeTypeFace symbolFont =
-            background::openFace(library.get(), symbolFontPath);
-        const background::UniqueFreeTypeFace textFont =
-            background::openFace(library.get(), textFontPath);
-        const background::GreyImage picture =
-            drawBackground(library.get(), symbolFont.get(), textFont.get());
+        const background::UniqueFreeTypeFace symbolFont = background::openFace(library.get(), symbolFontPath);
+        const background::UniqueFreeTypeFace textFont = background::openFace(library.get(), textFontPath);
+        const background::GreyImage picture = drawBackground(library.get(), symbolFont.get(), textFont.get());
         background::writeFile(output, background::encodeBmp(picture));
     } catch (const std::exception& error) {
         std::cerr << argv[0] << ": " << error.what() << '\n';

@@ -90,10 +90,8 @@ void fitOutline(FT_Outline& outline, int width, int height) {
 }
 
 // Coverage 0-255 per pixel, top row first.
-std::vector<unsigned char> rasterize(FT_Library library, FT_Outline& outline, int width,
-                                     int height) {
-    std::vector<unsigned char> coverage(
-        static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0);
+std::vector<unsigned char> rasterize(FT_Library library, FT_Outline& outline, int width, int height) {
+    std::vector<unsigned char> coverage(static_cast<std::size_t>(width) * static_cast<std::size_t>(height), 0);
     FT_Bitmap bitmap{};
     bitmap.rows = static_cast<unsigned>(height);
     bitmap.width = static_cast<unsigned>(width);
@@ -119,16 +117,14 @@ void checkFillsBox(const GreyImage& image, const SymbolGlyph& glyph) {
                 if (image.at(x, y) != kWhite) return true;
         return false;
     };
-    if (!inkIn({b.x0, b.y0, b.x0, b.y1}) || !inkIn({b.x1, b.y0, b.x1, b.y1}) ||
-        !inkIn({b.x0, b.y0, b.x1, b.y0}) || !inkIn({b.x0, b.y1, b.x1, b.y1}))
-        throw std::runtime_error(std::string("the glyph of ") + glyph.zone +
-                                 " does not reach every side of its box");
+    if (!inkIn({b.x0, b.y0, b.x0, b.y1}) || !inkIn({b.x1, b.y0, b.x1, b.y1}) || !inkIn({b.x0, b.y0, b.x1, b.y0}) ||
+        !inkIn({b.x0, b.y1, b.x1, b.y1}))
+        throw std::runtime_error(std::string("the glyph of ") + glyph.zone + " does not reach every side of its box");
 }
 
 void drawSymbolGlyph(GreyImage& image, FT_Library library, FT_Face font, const SymbolGlyph& glyph) {
     const FT_UInt index = FT_Get_Char_Index(font, glyph.codePoint);
-    if (index == 0)
-        throw std::runtime_error(std::string("the symbol font has no glyph for ") + glyph.zone);
+    if (index == 0) throw std::runtime_error(std::string("the symbol font has no glyph for ") + glyph.zone);
     // Unscaled and unhinted: the outline is stretched onto its box here, not by the font.
     checkFreeType(FT_Load_Glyph(font, index, FT_LOAD_NO_SCALE), "loading a symbol glyph");
     FT_Outline& outline = font->glyph->outline;
@@ -146,8 +142,7 @@ void drawSymbolGlyph(GreyImage& image, FT_Library library, FT_Face font, const S
 }  // namespace
 
 void drawSymbolGlyphs(GreyImage& image, FT_Library library, FT_Face symbolFont) {
-    for (const SymbolGlyph& glyph : kSymbolGlyphs)
-        drawSymbolGlyph(image, library, symbolFont, glyph);
+    for (const SymbolGlyph& glyph : kSymbolGlyphs) drawSymbolGlyph(image, library, symbolFont, glyph);
 }
 
 }  // namespace background

@@ -12,4 +12,4 @@ void appendU8(Bytes& out, std::uint32_t value);
 void appendU16(Bytes& out, std::uint32_t value);
 void appendU32(Bytes& out, std::uint32_t value);
 
-} // namespace icons
+}  // namespace icons

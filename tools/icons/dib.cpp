@@ -19,14 +19,14 @@ void appendInfoHeader(Bytes& out, const DibPlanes& planes, std::size_t pixelData
     appendU32(out, kInfoHeaderSize);
     appendU32(out, static_cast<std::uint32_t>(planes.width));
     appendU32(out, static_cast<std::uint32_t>(2 * planes.height));
-    appendU16(out, 1); // planes
+    appendU16(out, 1);  // planes
     appendU16(out, static_cast<std::uint32_t>(planes.bitsPerPixel));
-    appendU32(out, 0); // BI_RGB
+    appendU32(out, 0);  // BI_RGB
     appendU32(out, static_cast<std::uint32_t>(pixelDataSize));
-    appendU32(out, 0); // pixels per metre, x
-    appendU32(out, 0); // pixels per metre, y
-    appendU32(out, 0); // colours used: all that the bit depth allows
-    appendU32(out, 0); // important colours: all
+    appendU32(out, 0);  // pixels per metre, x
+    appendU32(out, 0);  // pixels per metre, y
+    appendU32(out, 0);  // colours used: all that the bit depth allows
+    appendU32(out, 0);  // important colours: all
 }
 
 // Rows go bottom-up, each padded to four bytes; sub-byte pixels fill from the high bit.
@@ -49,18 +49,17 @@ void appendPlane(Bytes& out, int width, int height, int bitsPerPixel, const Pixe
     }
 }
 
-} // namespace
+}  // namespace
 
 Bytes iconDib(const DibPlanes& planes) {
-    const std::size_t pixelDataSize = planeSize(planes.width, planes.height, planes.bitsPerPixel) +
-                                      planeSize(planes.width, planes.height, 1);
+    const std::size_t pixelDataSize =
+        planeSize(planes.width, planes.height, planes.bitsPerPixel) + planeSize(planes.width, planes.height, 1);
     Bytes out;
     appendInfoHeader(out, planes, pixelDataSize);
-    for (std::uint32_t entry : planes.palette)
-        appendU32(out, entry);
+    for (std::uint32_t entry : planes.palette) appendU32(out, entry);
     appendPlane(out, planes.width, planes.height, planes.bitsPerPixel, planes.colour);
     appendPlane(out, planes.width, planes.height, 1, planes.andMask);
     return out;
 }
 
-} // namespace icons
+}  // namespace icons

@@ -15,13 +15,13 @@ struct DibPlanes {
     int width;
     int height;
     int bitsPerPixel;
-    std::vector<std::uint32_t> palette; // as B | G << 8 | R << 16; empty for direct colour
+    std::vector<std::uint32_t> palette;  // as B | G << 8 | R << 16; empty for direct colour
     PixelValue colour;
-    PixelValue andMask; // 1 where the screen shows through
+    PixelValue andMask;  // 1 where the screen shows through
 };
 
 // An icon or cursor image: BITMAPINFOHEADER (with the height doubled to cover both planes),
 // palette, colour plane, AND mask.
 Bytes iconDib(const DibPlanes& planes);
 
-} // namespace icons
+}  // namespace icons

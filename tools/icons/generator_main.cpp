@@ -21,4 +21,4 @@ int runGenerator(int argc, char** argv, Bytes (*make)()) {
     return 0;
 }
 
-} // namespace icons
+}  // namespace icons

@@ -7,4 +7,4 @@ namespace icons {
 // The zones' pointer: a hand pointing up, hot spot on the finger tip.
 Bytes handCursorFile();
 
-} // namespace icons
+}  // namespace icons

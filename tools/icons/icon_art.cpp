@@ -29,14 +29,14 @@ const Colour kLightRed = hex(0xFF7979);
 namespace full_design {
 
 constexpr Point kCentre{24, 24};
-constexpr double kDiscRadius = 23; // fills pixels 1-46
-constexpr double kBandRadius = 21; // inside a rim two pixels wide
-constexpr double kBandLineRadius = 20; // the band's lighter outer line lies beyond
-constexpr double kInnerRadius = 17; // inside a band four pixels wide
+constexpr double kDiscRadius = 23;      // fills pixels 1-46
+constexpr double kBandRadius = 21;      // inside a rim two pixels wide
+constexpr double kBandLineRadius = 20;  // the band's lighter outer line lies beyond
+constexpr double kInnerRadius = 17;     // inside a band four pixels wide
 
 constexpr double kHeadRadius = 3.25;
 constexpr double kShaftHalfWidth = 1.5;
-constexpr double kShaftLength = 13.4; // tip on pixel (14, 33)
+constexpr double kShaftLength = 13.4;  // tip on pixel (14, 33)
 constexpr double kTipLength = 3;
 const Point kDownLeft = Point{-1, 1} * (1 / std::sqrt(2.0));
 const Point kDownRight = Point{1, 1} * (1 / std::sqrt(2.0));
@@ -49,8 +49,8 @@ Shape headLight() { return intersectionOf(head(), circle(kCentre + Point{-0.3, -
 Shape shaft() {
     const Point side = kDownRight * kShaftHalfWidth;
     const Point taperStart = kCentre + kDownLeft * (kShaftLength - kTipLength);
-    return convexPolygon({kCentre + side * -1.0, kCentre + side, taperStart + side,
-                          kCentre + kDownLeft * kShaftLength, taperStart + side * -1.0});
+    return convexPolygon({kCentre + side * -1.0, kCentre + side, taperStart + side, kCentre + kDownLeft * kShaftLength,
+                          taperStart + side * -1.0});
 }
 
 // The third of the shaft that faces the light, on its upper left.
@@ -81,7 +81,7 @@ std::vector<Layer> layers() {
     };
 }
 
-} // namespace full_design
+}  // namespace full_design
 
 // The 16-pixel design: the disc fills the cell and only its outline is anti-aliased. Rings
 // one pixel wide and a 45-degree shaft one pixel wide only blur when smoothed, so the rings
@@ -91,12 +91,7 @@ namespace small_design {
 constexpr Point kCentre{8, 8};
 constexpr Point kNeedleOrigin{3, 7};
 const std::vector<std::string_view> kNeedle = {
-    "....RR.",
-    "....RRs",
-    "...Rss.",
-    "..Rs...",
-    ".Rs....",
-    ".s.....",
+    "....RR.", "....RRs", "...Rss.", "..Rs...", ".Rs....", ".s.....",
 };
 
 std::vector<Layer> layers() {
@@ -109,17 +104,21 @@ std::vector<Layer> layers() {
     };
 }
 
-} // namespace small_design
+}  // namespace small_design
 
-} // namespace
+}  // namespace
 
 Raster drawWindowIcon(int size) {
     switch (size) {
-    case 16: return render(small_design::layers(), size, 1.0);
-    case 32: return render(full_design::layers(), size, 1.5);
-    case 48: return render(full_design::layers(), size, 1.0);
-    default: throw std::invalid_argument("the window icon comes in 16, 32 and 48 pixels");
+    case 16:
+        return render(small_design::layers(), size, 1.0);
+    case 32:
+        return render(full_design::layers(), size, 1.5);
+    case 48:
+        return render(full_design::layers(), size, 1.0);
+    default:
+        throw std::invalid_argument("the window icon comes in 16, 32 and 48 pixels");
     }
 }
 
-} // namespace icons
+}  // namespace icons

@@ -8,4 +8,4 @@ namespace icons {
 // alpha is 0.
 Raster drawWindowIcon(int size);
 
-} // namespace icons
+}  // namespace icons

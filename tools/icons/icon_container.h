@@ -12,7 +12,7 @@ namespace icons {
 struct ContainerImage {
     int width;
     int height;
-    std::uint8_t colourCount; // palette entries, 0 for direct colour
+    std::uint8_t colourCount;  // palette entries, 0 for direct colour
     std::uint16_t planesOrHotSpotX;
     std::uint16_t bitsPerPixelOrHotSpotY;
     Bytes dib;
@@ -26,4 +26,4 @@ enum class ContainerType : std::uint16_t { Icon = 1, Cursor = 2 };
 // The directory, then the images in the given order.
 Bytes containerFile(ContainerType type, const std::vector<ContainerImage>& images);
 
-} // namespace icons
+}  // namespace icons

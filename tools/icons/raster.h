@@ -26,4 +26,4 @@ private:
     std::vector<Rgba> pixels_;
 };
 
-} // namespace icons
+}  // namespace icons

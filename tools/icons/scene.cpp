@@ -24,8 +24,7 @@ std::uint8_t channel(double sum, int count) {
 
 std::optional<Colour> colourAt(const std::vector<Layer>& layers, Point p) {
     for (const Layer& layer : layers)
-        if (layer.shape(p))
-            return layer.paint(p);
+        if (layer.shape(p)) return layer.paint(p);
     return std::nullopt;
 }
 
@@ -43,12 +42,11 @@ Rgba renderPixel(const std::vector<Layer>& layers, int x, int y, double scale) {
         }
     }
     const auto alpha = static_cast<std::uint8_t>((255 * covered + total / 2) / total);
-    if (alpha == 0)
-        return {0, 0, 0, 0};
+    if (alpha == 0) return {0, 0, 0, 0};
     return {channel(sum.r, covered), channel(sum.g, covered), channel(sum.b, covered), alpha};
 }
 
-} // namespace
+}  // namespace
 
 Point operator+(Point a, Point b) { return {a.x + b.x, a.y + b.y}; }
 Point operator*(Point a, double k) { return {a.x * k, a.y * k}; }
@@ -112,8 +110,7 @@ Shape pixelsMarked(Point origin, std::vector<std::string_view> rows, char mark) 
     return [=, rows = std::move(rows)](Point p) {
         const double row = std::floor(p.y - origin.y);
         const double column = std::floor(p.x - origin.x);
-        if (row < 0 || column < 0 || row >= static_cast<double>(rows.size()))
-            return false;
+        if (row < 0 || column < 0 || row >= static_cast<double>(rows.size())) return false;
         const std::string_view line = rows[static_cast<std::size_t>(row)];
         return column < static_cast<double>(line.size()) && line[static_cast<std::size_t>(column)] == mark;
     };
@@ -130,9 +127,8 @@ Paint radialGradient(Point centre, double fromRadius, Colour from, double toRadi
 Raster render(const std::vector<Layer>& layers, int size, double designUnitsPerPixel) {
     Raster raster(size);
     for (int y = 0; y < size; ++y)
-        for (int x = 0; x < size; ++x)
-            raster.at(x, y) = renderPixel(layers, x, y, designUnitsPerPixel);
+        for (int x = 0; x < size; ++x) raster.at(x, y) = renderPixel(layers, x, y, designUnitsPerPixel);
     return raster;
 }
 
-} // namespace icons
+}  // namespace icons

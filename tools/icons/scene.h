@@ -23,14 +23,14 @@ struct Colour {
 };
 
 Colour hex(std::uint32_t rgb);
-Colour mix(Colour from, Colour to, double t); // t clamped to 0-1
+Colour mix(Colour from, Colour to, double t);  // t clamped to 0-1
 
 using Shape = std::function<bool(Point)>;
 using Paint = std::function<Colour(Point)>;
 
 Shape circle(Point centre, double radius);
-Shape convexPolygon(std::vector<Point> corners); // in order, either way round
-Shape halfPlane(Point through, Point normal);    // the side that normal points to
+Shape convexPolygon(std::vector<Point> corners);  // in order, either way round
+Shape halfPlane(Point through, Point normal);     // the side that normal points to
 Shape translated(Shape shape, Point offset);
 Shape unionOf(Shape a, Shape b);
 Shape intersectionOf(Shape a, Shape b);
@@ -52,4 +52,4 @@ struct Layer {
 // transparent. Coordinates are the design's units, designUnitsPerPixel of them to a pixel.
 Raster render(const std::vector<Layer>& layers, int size, double designUnitsPerPixel);
 
-} // namespace icons
+}  // namespace icons

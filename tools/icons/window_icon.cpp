@@ -15,8 +15,7 @@ Raster layOnWhite(const Raster& art) {
     for (int y = 0; y < art.size(); ++y) {
         for (int x = 0; x < art.size(); ++x) {
             const Rgba pixel = art.at(x, y);
-            if (pixel.a < 128)
-                continue;
+            if (pixel.a < 128) continue;
             const auto onWhite = [a = pixel.a](std::uint8_t c) {
                 return static_cast<std::uint8_t>((c * a + 255 * (255 - a)) / 255);
             };
@@ -28,18 +27,20 @@ Raster layOnWhite(const Raster& art) {
 
 Bytes directColourDib(const Raster& raster, int bitsPerPixel) {
     const bool withAlpha = bitsPerPixel == 32;
-    return iconDib({raster.size(), raster.size(), bitsPerPixel, {},
+    return iconDib({raster.size(),
+                    raster.size(),
+                    bitsPerPixel,
+                    {},
                     [&](int x, int y) {
                         const Rgba p = raster.at(x, y);
                         auto value = static_cast<std::uint32_t>(p.b | p.g << 8 | p.r << 16);
-                        if (withAlpha)
-                            value |= static_cast<std::uint32_t>(p.a) << 24;
+                        if (withAlpha) value |= static_cast<std::uint32_t>(p.a) << 24;
                         return value;
                     },
                     [&](int x, int y) { return raster.at(x, y).a == 0 ? 1u : 0u; }});
 }
 
-} // namespace
+}  // namespace
 
 Bytes windowIconFile() {
     std::vector<ContainerImage> images;
@@ -51,4 +52,4 @@ Bytes windowIconFile() {
     return containerFile(ContainerType::Icon, images);
 }
 
-} // namespace icons
+}  // namespace icons

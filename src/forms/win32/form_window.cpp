@@ -60,8 +60,8 @@ private:
 FormWindow::FormWindow(HINSTANCE instance, const Description& description, const ClickBinder& bindClick, int show)
     : description_(description) {
     // Everything that can fail is loaded before the window exists.
-    caption_ = decodeStored(description.window.caption, description.window.line, description.window.name,
-                            "its caption");
+    caption_ =
+        decodeStored(description.window.caption, description.window.line, description.window.name, "its caption");
     loadPicture(instance);
     loadIcons(instance);
     loadControls(instance, bindClick);
@@ -85,9 +85,11 @@ void FormWindow::loadPicture(HINSTANCE instance) {
     const BITMAPINFOHEADER& header = picture_->bmiHeader;
     const auto pixelBytes = static_cast<std::size_t>(header.biWidth) * static_cast<std::size_t>(header.biHeight) * 4;
     if (header.biSize != sizeof(BITMAPINFOHEADER) || header.biBitCount != 32 || header.biCompression != BI_RGB ||
-        header.biClrUsed != 0 || header.biWidth <= 0 || header.biHeight <= 0 || bytes.size() < header.biSize + pixelBytes)
+        header.biClrUsed != 0 || header.biWidth <= 0 || header.biHeight <= 0 ||
+        bytes.size() < header.biSize + pixelBytes)
         throw DescriptionError(window.line, window.name, "the picture must be a bottom-up 32-bit BMP");
-    if (header.biWidth * kTwipsPerPixel < window.client.width || header.biHeight * kTwipsPerPixel < window.client.height)
+    if (header.biWidth * kTwipsPerPixel < window.client.width ||
+        header.biHeight * kTwipsPerPixel < window.client.height)
         throw DescriptionError(window.line, window.name, "the picture is smaller than the client area");
 }
 
@@ -111,7 +113,8 @@ void FormWindow::loadControls(HINSTANCE instance, const ClickBinder& bindClick) 
             if (!record.cursor.empty()) {
                 zone.cursor = LoadCursorW(instance, widen(record.cursor).c_str());
                 if (!zone.cursor)
-                    throw DescriptionError(record.line, record.name, "the cursor '" + record.cursor + "' can't be loaded");
+                    throw DescriptionError(record.line, record.name,
+                                           "the cursor '" + record.cursor + "' can't be loaded");
             }
             zones_.push_back(std::move(zone));
         }
@@ -203,9 +206,9 @@ LRESULT FormWindow::created(HINSTANCE instance) {
 void FormWindow::createCodeField(HINSTANCE instance) {
     const CodeFieldSpec& spec = codeFieldSpec_;
     const PixelRect& px = spec.area;
-    codeField_ = CreateWindowExW(0, L"EDIT", spec.text.c_str(), spec.style, px.x0, px.y0, px.width(), px.height(),
-                                 window_.get(), reinterpret_cast<HMENU>(static_cast<INT_PTR>(spec.id)), instance,
-                                 nullptr);
+    codeField_ =
+        CreateWindowExW(0, L"EDIT", spec.text.c_str(), spec.style, px.x0, px.y0, px.width(), px.height(), window_.get(),
+                        reinterpret_cast<HMENU>(static_cast<INT_PTR>(spec.id)), instance, nullptr);
     if (!codeField_) failStart("The code field can't be created");
     SendMessageW(codeField_, WM_SETFONT, reinterpret_cast<WPARAM>(spec.font.get()), FALSE);
 }

@@ -82,8 +82,8 @@ private:
     CodeFieldSpec codeFieldSpec_;
     SIZE frameSize_{};  // the window's fixed outer size
 
-    unique_hwnd window_;        // from WM_NCCREATE to WM_NCDESTROY
-    bool running_ = false;      // created, and not on its way out: its end ends the program
+    unique_hwnd window_;    // from WM_NCCREATE to WM_NCDESTROY
+    bool running_ = false;  // created, and not on its way out: its end ends the program
     std::exception_ptr createFailure_;
     HWND codeField_ = nullptr;  // a child: destroyed with the window
     const Zone* pressed_ = nullptr;

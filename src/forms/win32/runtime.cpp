@@ -26,8 +26,7 @@ class BoundShellEntry : public ShellEntry {
 public:
     using Function = HINSTANCE(WINAPI*)(HWND, LPCSTR, LPCSTR, LPCSTR, LPCSTR, INT);
 
-    BoundShellEntry(unique_hmodule library, Function function)
-        : library_(std::move(library)), function_(function) {}
+    BoundShellEntry(unique_hmodule library, Function function) : library_(std::move(library)), function_(function) {}
 
     void open(std::int32_t window, const std::string& verb, const std::string& file, const std::string& parameters,
               const std::string& directory, ShowCommand show) override {

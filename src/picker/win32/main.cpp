@@ -8,7 +8,6 @@
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int show) {
     forms::win32::Runtime runtime;
     picker::Procedures procedures(runtime);
-    return forms::win32::runForm(instance, show, [&procedures](std::string_view control) {
-        return picker::clickFor(procedures, control);
-    });
+    return forms::win32::runForm(
+        instance, show, [&procedures](std::string_view control) { return picker::clickFor(procedures, control); });
 }

@@ -22,6 +22,7 @@
 //   close CLASS     closes the top-level window of that class
 
 #include <windows.h>
+// psapi.h needs the types of windows.h.
 #include <psapi.h>
 
 #include <cstdint>
@@ -88,8 +89,8 @@ std::string describeWindow() {
     return "{\"found\":true,\"caption\":" + json(windowText(window)) +
            ",\"style\":" + std::to_string(GetWindowLongW(window, GWL_STYLE)) +
            ",\"exstyle\":" + std::to_string(GetWindowLongW(window, GWL_EXSTYLE)) + ",\"window\":" + rect(outer) +
-           ",\"client\":" + rect(client) + ",\"origin\":[" + std::to_string(origin.x) + "," +
-           std::to_string(origin.y) + "],\"screen\":[" + std::to_string(GetSystemMetrics(SM_CXSCREEN)) + "," +
+           ",\"client\":" + rect(client) + ",\"origin\":[" + std::to_string(origin.x) + "," + std::to_string(origin.y) +
+           "],\"screen\":[" + std::to_string(GetSystemMetrics(SM_CXSCREEN)) + "," +
            std::to_string(GetSystemMetrics(SM_CYSCREEN)) + "],\"iconic\":" + (IsIconic(window) ? "true" : "false") +
            ",\"field\":" + rect(fieldRect) + ",\"fieldStyle\":" + std::to_string(GetWindowLongW(field, GWL_STYLE)) +
            ",\"text\":" + json(windowText(field)) + "}";
@@ -213,7 +214,8 @@ const char* gdiTable(HANDLE process, DWORD thread) {
     const unique_process threadHandle(OpenThread(THREAD_QUERY_INFORMATION, FALSE, thread));
     const char* teb = threadHandle ? informationAddress("NtQueryInformationThread", threadHandle.get()) : nullptr;
     const auto teb64 = readFrom<std::uint32_t>(process, teb ? teb + kTebGdiBatchCount : nullptr);
-    const auto peb64 = readFrom<std::uint64_t>(process, teb64 ? reinterpret_cast<const char*>(teb64) + kTeb64Peb : nullptr);
+    const auto peb64 =
+        readFrom<std::uint64_t>(process, teb64 ? reinterpret_cast<const char*>(teb64) + kTeb64Peb : nullptr);
     const auto table = readFrom<std::uint64_t>(
         process, peb64 ? reinterpret_cast<const char*>(static_cast<std::uintptr_t>(peb64)) + kPeb64GdiTable : nullptr);
     return reinterpret_cast<const char*>(static_cast<std::uintptr_t>(table));
@@ -266,8 +268,8 @@ std::string describeProcess(const std::string& windowClass) {
     return "{\"found\":true,\"pid\":" + std::to_string(id) + ",\"origin\":[" + std::to_string(origin.x) + "," +
            std::to_string(origin.y) + "],\"visible\":" + (IsWindowVisible(window) ? "true" : "false") +
            ",\"workingSet\":" + std::to_string(memory.WorkingSetSize) +
-           ",\"peakWorkingSet\":" + std::to_string(memory.PeakWorkingSetSize) +
-           ",\"privateBytes\":" + std::to_string(memory.PrivateUsage ? memory.PrivateUsage : privateBytes(process.get())) +
+           ",\"peakWorkingSet\":" + std::to_string(memory.PeakWorkingSetSize) + ",\"privateBytes\":" +
+           std::to_string(memory.PrivateUsage ? memory.PrivateUsage : privateBytes(process.get())) +
            ",\"user\":" + std::to_string(user) + ",\"gdi\":" + std::to_string(gdi) +
            ",\"guiCounts\":" + (counted ? "\"counted\"" : "\"system\"") + "}";
 }
@@ -330,28 +332,38 @@ int main(int argc, char** argv) {
     while (std::getline(std::cin, command)) {
         if (!command.empty() && command.back() == '\r') command.pop_back();
         std::string answer;
-        if (command == "window") answer = describeWindow();
-        else if (command == "text") answer = "{\"text\":" + json(windowText(codeField(pickerWindow()))) + "}";
-        else if (command == "dialog") answer = describeDialog();
-        else if (command == "close-dialog") answer = closeDialog();
+        if (command == "window")
+            answer = describeWindow();
+        else if (command == "text")
+            answer = "{\"text\":" + json(windowText(codeField(pickerWindow()))) + "}";
+        else if (command == "dialog")
+            answer = describeDialog();
+        else if (command == "close-dialog")
+            answer = closeDialog();
         else if (command == "minimize" || command == "restore")
-            answer = flagJson("done", ShowWindowAsync(pickerWindow(), command == "minimize" ? SW_MINIMIZE : SW_RESTORE));
-        else if (command == "close") answer = flagJson("closed", PostMessageW(pickerWindow(), WM_CLOSE, 0, 0));
+            answer =
+                flagJson("done", ShowWindowAsync(pickerWindow(), command == "minimize" ? SW_MINIMIZE : SW_RESTORE));
+        else if (command == "close")
+            answer = flagJson("closed", PostMessageW(pickerWindow(), WM_CLOSE, 0, 0));
         else if (command == "maximize") {
             ShowWindow(pickerWindow(), SW_MAXIMIZE);
             answer = flagJson("sent", true);
         } else if (command == "sys-maximize") {
             SendMessageW(pickerWindow(), WM_SYSCOMMAND, SC_MAXIMIZE, 0);
             answer = flagJson("sent", true);
-        }
-        else if (command.rfind("post-click ", 0) == 0) answer = postClick(command.substr(11));
-        else if (command == "close-others") answer = closeOthers();
-        else if (command == "process") answer = describeProcess("PickerForm");
-        else if (command.rfind("process ", 0) == 0) answer = describeProcess(command.substr(8));
+        } else if (command.rfind("post-click ", 0) == 0)
+            answer = postClick(command.substr(11));
+        else if (command == "close-others")
+            answer = closeOthers();
+        else if (command == "process")
+            answer = describeProcess("PickerForm");
+        else if (command.rfind("process ", 0) == 0)
+            answer = describeProcess(command.substr(8));
         else if (command.rfind("close ", 0) == 0) {
             const std::wstring className(command.begin() + 6, command.end());
             answer = flagJson("closed", PostMessageW(FindWindowW(className.c_str(), nullptr), WM_CLOSE, 0, 0));
-        } else answer = "{\"error\":\"unknown command\"}";
+        } else
+            answer = "{\"error\":\"unknown command\"}";
         std::cout << answer << std::endl;
     }
     return 0;

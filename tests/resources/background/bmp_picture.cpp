@@ -10,9 +10,7 @@ public:
         if (at >= bytes_.size()) throw std::runtime_error("the BMP file is cut short");
         return bytes_[at];
     }
-    std::uint16_t u16(std::size_t at) const {
-        return static_cast<std::uint16_t>(u8(at) | u8(at + 1) << 8);
-    }
+    std::uint16_t u16(std::size_t at) const { return static_cast<std::uint16_t>(u8(at) | u8(at + 1) << 8); }
     std::uint32_t u32(std::size_t at) const {
         return static_cast<std::uint32_t>(u16(at)) | static_cast<std::uint32_t>(u16(at + 2)) << 16;
     }
@@ -37,8 +35,7 @@ BmpPicture readBmp(const std::vector<std::uint8_t>& bytes) {
     picture.bitsPerPixel = in.u16(28);
     picture.compression = in.u32(30);
     picture.imageSize = in.u32(34);
-    if (picture.width <= 0 || picture.height <= 0 || picture.bitsPerPixel != 32 ||
-        picture.compression != 0)
+    if (picture.width <= 0 || picture.height <= 0 || picture.bitsPerPixel != 32 || picture.compression != 0)
         throw std::runtime_error("not a bottom-up, uncompressed 32-bit BMP");
 
     const auto width = static_cast<std::size_t>(picture.width);

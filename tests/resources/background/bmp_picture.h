@@ -22,8 +22,7 @@ struct BmpPicture {
     std::vector<std::array<std::uint8_t, 4>> pixels;
 
     const std::array<std::uint8_t, 4>& pixel(int x, int y) const {
-        return pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) +
-                      static_cast<std::size_t>(x)];
+        return pixels[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)];
     }
     // The red byte; the format test checks that every pixel is a grey.
     std::uint8_t grey(int x, int y) const { return pixel(x, y)[2]; }

@@ -53,8 +53,7 @@ TEST_P(DrawnBoxes, EdgesInnerColumnsAndInsideHaveTheirGreys) {
     for (int y = box.outer.y0; y <= box.outer.y1; ++y) {
         for (int x = box.outer.x0; x <= box.outer.x1; ++x) {
             const int grey = picture.grey(x, y);
-            const bool textAllowed =
-                box.hasText && isInside(box, x, y) && y >= kTextTop && y <= kTextBottom;
+            const bool textAllowed = box.hasText && isInside(box, x, y) && y >= kTextTop && y <= kTextBottom;
             if (textAllowed && grey == kButtonText) continue;
             ASSERT_EQ(grey, expectedFrameGrey(box, x, y)) << "(" << x << ", " << y << ")";
         }

@@ -15,8 +15,7 @@ constexpr std::uint8_t kFull = 0xCC;
 constexpr std::uint8_t kLightestEnd = 0xF2;
 
 // How much of a pixel a dash covers, by its grey.
-const std::map<std::uint8_t, double> kCoverage = {
-    {kFull, 1.0}, {0xD9, 0.75}, {0xE5, 0.5}, {kLightestEnd, 0.25}};
+const std::map<std::uint8_t, double> kCoverage = {{kFull, 1.0}, {0xD9, 0.75}, {0xE5, 0.5}, {kLightestEnd, 0.25}};
 
 bool isPartial(std::uint8_t grey) { return grey != kFull && kCoverage.count(grey) == 1; }
 
@@ -119,8 +118,7 @@ TEST(DashedRule, NeighbouringDashesArePartedByOneWhitePixelOrTwoLightEnds) {
             EXPECT_EQ(ruleGrey(right.first), kLightestEnd) << "x " << right.first;
             ++touchingLightEnds;
         } else {
-            ADD_FAILURE() << "the dashes ending at x " << left.last << " and starting at x "
-                          << right.first;
+            ADD_FAILURE() << "the dashes ending at x " << left.last << " and starting at x " << right.first;
         }
     }
     EXPECT_EQ(touchingLightEnds, 6);

@@ -31,8 +31,7 @@ TEST(BackgroundFormat, EveryPixelIsAGreyWithItsFourthByteZero) {
     for (int y = 0; y < kHeight; ++y) {
         for (int x = 0; x < kWidth; ++x) {
             const auto& p = picture.pixel(x, y);
-            ASSERT_TRUE(p[0] == p[1] && p[1] == p[2] && p[3] == 0)
-                << "pixel (" << x << ", " << y << ")";
+            ASSERT_TRUE(p[0] == p[1] && p[1] == p[2] && p[3] == 0) << "pixel (" << x << ", " << y << ")";
         }
     }
 }
@@ -40,8 +39,8 @@ TEST(BackgroundFormat, EveryPixelIsAGreyWithItsFourthByteZero) {
 TEST(BackgroundFormat, HoldsExactlyTheTwentyNineGreys) {
     const std::set<int> expected = {0xFF, 0x00, 0x11,
                                     // the glyphs' anti-aliasing, darkest first
-                                    0x1F, 0x2E, 0x3D, 0x4C, 0x5B, 0x6A, 0x79, 0x88, 0x96, 0xA5,
-                                    0xB4, 0xC3, 0xD2, 0xE1, 0xF0, 0xCC, 0xD9, 0xE5,
+                                    0x1F, 0x2E, 0x3D, 0x4C, 0x5B, 0x6A, 0x79, 0x88, 0x96, 0xA5, 0xB4, 0xC3, 0xD2, 0xE1,
+                                    0xF0, 0xCC, 0xD9, 0xE5,
                                     0xF2,                           // the dashes
                                     0x33, 0xF5,                     // the field frame
                                     0x71, 0x66, 0x15, 0x0F, 0x07};  // the buttons
@@ -59,18 +58,15 @@ struct Span {
 };
 
 TEST(BackgroundFormat, MarginsAndTheGapsBetweenItsBandsAreWhite) {
-    const Span whiteRows[] = {{0, 16},    {30, 38},   {40, 60},   {100, 128},
-                              {172, 198}, {240, 263}, {308, 333}, {362, 386}};
+    const Span whiteRows[] = {{0, 16}, {30, 38}, {40, 60}, {100, 128}, {172, 198}, {240, 263}, {308, 333}, {362, 386}};
     const Span whiteColumns[] = {{0, 16}, {536, 552}};
     const BmpPicture& picture = shippedBackground();
     for (const Span& rows : whiteRows)
         for (int y = rows.first; y <= rows.last; ++y)
-            for (int x = 0; x < kWidth; ++x)
-                ASSERT_EQ(picture.grey(x, y), 0xFF) << "row " << y << ", x " << x;
+            for (int x = 0; x < kWidth; ++x) ASSERT_EQ(picture.grey(x, y), 0xFF) << "row " << y << ", x " << x;
     for (const Span& columns : whiteColumns)
         for (int x = columns.first; x <= columns.last; ++x)
-            for (int y = 0; y < kHeight; ++y)
-                ASSERT_EQ(picture.grey(x, y), 0xFF) << "column " << x << ", y " << y;
+            for (int y = 0; y < kHeight; ++y) ASSERT_EQ(picture.grey(x, y), 0xFF) << "column " << x << ", y " << y;
 }
 
 }  // namespace

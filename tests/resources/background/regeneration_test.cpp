@@ -16,12 +16,10 @@ TEST(BackgroundRegeneration, GeneratorRemakesTheCommittedPictureExactly) {
             GTEST_SKIP() << "font " << font << " is not installed (Debian packages fonts-symbola "
                          << "and xfonts-wqy); can't regenerate the picture";
 
-    const std::filesystem::path output =
-        std::filesystem::path(testing::TempDir()) / "regenerated_background.bmp";
+    const std::filesystem::path output = std::filesystem::path(testing::TempDir()) / "regenerated_background.bmp";
     std::filesystem::remove(output);
-    const std::string command = std::string("\"") + MAKE_BACKGROUND_PATH + "\" \"" +
-                                output.string() + "\" \"" + SYMBOL_FONT_PATH + "\" \"" +
-                                TEXT_FONT_PATH + "\"";
+    const std::string command = std::string("\"") + MAKE_BACKGROUND_PATH + "\" \"" + output.string() + "\" \"" +
+                                SYMBOL_FONT_PATH + "\" \"" + TEXT_FONT_PATH + "\"";
     ASSERT_EQ(std::system(command.c_str()), 0) << command;
 
     const std::vector<std::uint8_t> regenerated = readFileBytes(output.string());

@@ -42,44 +42,25 @@ std::ostream& operator<<(std::ostream& out, const Overhang& o) {
 }
 
 const GlyphFact kGlyphFacts[] = {
-    {"Label1", {20, 63, 48, 95}, {0, 3, 1, 0}},
-    {"Label2", {71, 63, 98, 95}, {0, 1, 0, 0}},
-    {"Label3", {121, 61, 150, 99}, {0, 2, 0, 4}},
-    {"Label4", {173, 61, 191, 95}, {0, 1, 0, 1}},
-    {"Label5", {212, 63, 245, 95}, {2, 0, 0, 1}},
-    {"Label6", {264, 63, 297, 95}, {4, 0, 0, 0}},
-    {"Label7", {316, 63, 349, 95}, {0, 0, 1, 0}},
-    {"Label8", {370, 63, 382, 95}, {0, 0, 0, 0}},
-    {"Label9", {405, 63, 436, 95}, {1, 0, 2, 0}},
-    {"Label10", {459, 63, 484, 95}, {1, 0, 0, 0}},
-    {"Label11", {507, 63, 528, 95}, {0, 1, 0, 0}},
-    {"Label12", {20, 131, 46, 163}, {0, 2, 0, 0}},
-    {"Label13", {69, 131, 103, 159}, {0, 0, 0, 0}},
-    {"Label14", {126, 131, 158, 163}, {0, 0, 0, 0}},
-    {"Label15", {181, 134, 220, 160}, {1, 0, 2, 0}},
-    {"Label16", {243, 138, 285, 167}, {4, 0, 2, 0}},
-    {"Label17", {304, 131, 335, 163}, {0, 1, 2, 0}},
-    {"Label18", {358, 131, 389, 163}, {1, 1, 0, 0}},
-    {"Label19", {412, 131, 435, 163}, {0, 0, 0, 0}},
-    {"Label20", {457, 131, 489, 171}, {0, 1, 0, 0}},
-    {"Label21", {509, 129, 529, 144}, {0, 0, 0, 0}},
-    {"Label22", {18, 199, 59, 231}, {0, 1, 0, 0}},
-    {"Label23", {78, 208, 114, 231}, {0, 0, 0, 0}},
-    {"Label24", {135, 199, 177, 239}, {2, 2, 1, 6}},
-    {"Label25", {200, 199, 242, 231}, {0, 0, 0, 1}},
-    {"Label26", {265, 199, 304, 231}, {0, 0, 0, 1}},
-    {"Label27", {333, 205, 361, 232}, {0, 0, 0, 0}},
-    {"Label28", {388, 205, 419, 232}, {0, 0, 0, 0}},
-    {"Label29", {446, 205, 478, 235}, {0, 1, 0, 0}},
-    {"Label30", {510, 209, 529, 229}, {0, 0, 0, 0}},
-    {"Label31", {17, 271, 59, 307}, {0, 0, 0, 0}},
-    {"Label32", {84, 267, 127, 307}, {0, 0, 3, 0}},
-    {"Label33", {151, 267, 194, 307}, {0, 0, 0, 0}},
-    {"Label34", {218, 264, 261, 307}, {0, 0, 0, 0}},
-    {"Label35", {286, 264, 329, 307}, {1, 0, 4, 0}},
-    {"Label36", {358, 272, 391, 303}, {0, 0, 0, 0}},
-    {"Label37", {420, 269, 463, 307}, {0, 0, 0, 0}},
-    {"Label38", {488, 267, 531, 307}, {0, 0, 0, 0}},
+    {"Label1", {20, 63, 48, 95}, {0, 3, 1, 0}},      {"Label2", {71, 63, 98, 95}, {0, 1, 0, 0}},
+    {"Label3", {121, 61, 150, 99}, {0, 2, 0, 4}},    {"Label4", {173, 61, 191, 95}, {0, 1, 0, 1}},
+    {"Label5", {212, 63, 245, 95}, {2, 0, 0, 1}},    {"Label6", {264, 63, 297, 95}, {4, 0, 0, 0}},
+    {"Label7", {316, 63, 349, 95}, {0, 0, 1, 0}},    {"Label8", {370, 63, 382, 95}, {0, 0, 0, 0}},
+    {"Label9", {405, 63, 436, 95}, {1, 0, 2, 0}},    {"Label10", {459, 63, 484, 95}, {1, 0, 0, 0}},
+    {"Label11", {507, 63, 528, 95}, {0, 1, 0, 0}},   {"Label12", {20, 131, 46, 163}, {0, 2, 0, 0}},
+    {"Label13", {69, 131, 103, 159}, {0, 0, 0, 0}},  {"Label14", {126, 131, 158, 163}, {0, 0, 0, 0}},
+    {"Label15", {181, 134, 220, 160}, {1, 0, 2, 0}}, {"Label16", {243, 138, 285, 167}, {4, 0, 2, 0}},
+    {"Label17", {304, 131, 335, 163}, {0, 1, 2, 0}}, {"Label18", {358, 131, 389, 163}, {1, 1, 0, 0}},
+    {"Label19", {412, 131, 435, 163}, {0, 0, 0, 0}}, {"Label20", {457, 131, 489, 171}, {0, 1, 0, 0}},
+    {"Label21", {509, 129, 529, 144}, {0, 0, 0, 0}}, {"Label22", {18, 199, 59, 231}, {0, 1, 0, 0}},
+    {"Label23", {78, 208, 114, 231}, {0, 0, 0, 0}},  {"Label24", {135, 199, 177, 239}, {2, 2, 1, 6}},
+    {"Label25", {200, 199, 242, 231}, {0, 0, 0, 1}}, {"Label26", {265, 199, 304, 231}, {0, 0, 0, 1}},
+    {"Label27", {333, 205, 361, 232}, {0, 0, 0, 0}}, {"Label28", {388, 205, 419, 232}, {0, 0, 0, 0}},
+    {"Label29", {446, 205, 478, 235}, {0, 1, 0, 0}}, {"Label30", {510, 209, 529, 229}, {0, 0, 0, 0}},
+    {"Label31", {17, 271, 59, 307}, {0, 0, 0, 0}},   {"Label32", {84, 267, 127, 307}, {0, 0, 3, 0}},
+    {"Label33", {151, 267, 194, 307}, {0, 0, 0, 0}}, {"Label34", {218, 264, 261, 307}, {0, 0, 0, 0}},
+    {"Label35", {286, 264, 329, 307}, {1, 0, 4, 0}}, {"Label36", {358, 272, 391, 303}, {0, 0, 0, 0}},
+    {"Label37", {420, 269, 463, 307}, {0, 0, 0, 0}}, {"Label38", {488, 267, 531, 307}, {0, 0, 0, 0}},
 };
 
 bool inGlyphRows(int y) {
@@ -96,8 +77,7 @@ struct Group {
 const std::vector<forms::PixelRect>& zoneRects() {
     static const std::vector<forms::PixelRect> rects = [] {
         std::vector<forms::PixelRect> all;
-        for (int n = 1; n <= kZoneCount; ++n)
-            all.push_back(controlPixels("Label" + std::to_string(n)));
+        for (int n = 1; n <= kZoneCount; ++n) all.push_back(controlPixels("Label" + std::to_string(n)));
         return all;
     }();
     return rects;
@@ -176,8 +156,8 @@ TEST_P(SymbolGlyphs, GlyphFillsItsBoxAndOverhangsItsZoneAsStated) {
     const forms::PixelRect box = glyphBox(zoneNumber(fact.zone));
     EXPECT_TRUE(sameRect(box, fact.box));
     const forms::PixelRect zone = controlPixels(fact.zone);
-    const Overhang overhang{std::max(0, zone.x0 - box.x0), std::max(0, zone.y0 - box.y0),
-                            std::max(0, box.x1 - zone.x1), std::max(0, box.y1 - zone.y1)};
+    const Overhang overhang{std::max(0, zone.x0 - box.x0), std::max(0, zone.y0 - box.y0), std::max(0, box.x1 - zone.x1),
+                            std::max(0, box.y1 - zone.y1)};
     EXPECT_EQ(overhang, fact.overhang) << "zone " << describe(zone);
 }
 
@@ -193,8 +173,7 @@ TEST(SymbolGlyphGroups, EachOverlapsExactlyOneZone) {
     ASSERT_FALSE(glyphGroups().empty());
     for (const Group& group : glyphGroups()) {
         const auto [x, y] = group.pixels.front();
-        EXPECT_EQ(group.zonesOverlapped.size(), 1u)
-            << "the group holding (" << x << ", " << y << ")";
+        EXPECT_EQ(group.zonesOverlapped.size(), 1u) << "the group holding (" << x << ", " << y << ")";
     }
 }
 

@@ -26,8 +26,7 @@ void PrintTo(const TextFact* fact, std::ostream* out) { *out << fact->name; }
 const TextFact kHeading{"Heading", {0, 0, 552, 38}, 0xFF, 0x00, {20, 17, 492, 29}};
 const TextFact kCaption{"CodeCaption", {0, 334, 70, 361}, 0xFF, 0x11, {18, 341, 53, 353}};
 const TextFact kCopyText{"CopyButton", {365, 335, 429, 360}, 0x0F, 0xCC, {377, 340, 411, 352}};
-const TextFact kEditMessageText{
-    "EditMessageButton", {447, 335, 533, 360}, 0x00, 0xCC, {463, 340, 522, 352}};
+const TextFact kEditMessageText{"EditMessageButton", {447, 335, 533, 360}, 0x00, 0xCC, {463, 340, 522, 352}};
 const TextFact* const kTextFacts[] = {&kHeading, &kCaption, &kCopyText, &kEditMessageText};
 
 // One character's ink: first to last inked column, top to bottom inked row.
@@ -37,9 +36,7 @@ struct CharacterBox {
     int x0, x1, y0, y1;
 };
 
-void PrintTo(const CharacterBox& box, std::ostream* out) {
-    *out << box.text->name << " " << box.character;
-}
+void PrintTo(const CharacterBox& box, std::ostream* out) { *out << box.text->name << " " << box.character; }
 
 const CharacterBox kCharacterBoxes[] = {
     {&kHeading, "点", 20, 32, 17, 29},
@@ -90,9 +87,7 @@ const CharacterBox kCharacterBoxes[] = {
 
 forms::PixelRect rectOf(const CharacterBox& box) { return {box.x0, box.y0, box.x1, box.y1}; }
 
-bool isInk(const TextFact& text, int x, int y) {
-    return shippedBackground().grey(x, y) == text.ink;
-}
+bool isInk(const TextFact& text, int x, int y) { return shippedBackground().grey(x, y) == text.ink; }
 
 // The box of the pixels of the given grey within an area; x1 < x0 when there are none.
 forms::PixelRect inkBoxWithin(const forms::PixelRect& area, std::uint8_t ink) {
@@ -134,9 +129,7 @@ TEST_P(Texts, ColumnsOutsideTheirCharactersAreBlank) {
     for (int x = fact.area.x0; x <= fact.area.x1; ++x) {
         const bool inACharacter =
             std::any_of(std::begin(kCharacterBoxes), std::end(kCharacterBoxes),
-                        [&](const CharacterBox& box) {
-                            return box.text == &fact && x >= box.x0 && x <= box.x1;
-                        });
+                        [&](const CharacterBox& box) { return box.text == &fact && x >= box.x0 && x <= box.x1; });
         if (inACharacter) continue;
         for (int y = fact.area.y0; y <= fact.area.y1; ++y)
             ASSERT_FALSE(isInk(fact, x, y)) << "(" << x << ", " << y << ")";
@@ -154,31 +147,25 @@ class Characters : public testing::TestWithParam<CharacterBox> {};
 // character's ink fills exactly its box.
 TEST_P(Characters, InkFillsExactlyTheirBox) {
     const CharacterBox& box = GetParam();
-    const forms::PixelRect columns{box.x0 - 1, box.text->area.y0, box.x1 + 1,
-                                   box.text->area.y1};
+    const forms::PixelRect columns{box.x0 - 1, box.text->area.y0, box.x1 + 1, box.text->area.y1};
     EXPECT_TRUE(sameRect(inkBoxWithin(columns, box.text->ink), rectOf(box)));
 }
 
 INSTANTIATE_TEST_SUITE_P(InTheirTexts, Characters, testing::ValuesIn(kCharacterBoxes),
                          [](const testing::TestParamInfo<CharacterBox>& testCase) {
-                             return std::string(testCase.param.text->name) + "_x" +
-                                    std::to_string(testCase.param.x0);
+                             return std::string(testCase.param.text->name) + "_x" + std::to_string(testCase.param.x0);
                          });
 
 TEST(CodeCaption, ColonIsTwoTwoByTwoDots) {
     for (int y = 348; y <= 352; ++y)
-        for (int x = 52; x <= 53; ++x)
-            EXPECT_EQ(isInk(kCaption, x, y), y != 350) << "(" << x << ", " << y << ")";
+        for (int x = 52; x <= 53; ++x) EXPECT_EQ(isInk(kCaption, x, y), y != 350) << "(" << x << ", " << y << ")";
 }
 
 const CharacterBox& boxOf(const TextFact& text, const char* character) {
-    const auto found = std::find_if(std::begin(kCharacterBoxes), std::end(kCharacterBoxes),
-                                    [&](const CharacterBox& box) {
-                                        return box.text == &text &&
-                                               std::strcmp(box.character, character) == 0;
-                                    });
-    if (found == std::end(kCharacterBoxes))
-        throw std::logic_error(std::string(text.name) + " has no " + character);
+    const auto found = std::find_if(
+        std::begin(kCharacterBoxes), std::end(kCharacterBoxes),
+        [&](const CharacterBox& box) { return box.text == &text && std::strcmp(box.character, character) == 0; });
+    if (found == std::end(kCharacterBoxes)) throw std::logic_error(std::string(text.name) + " has no " + character);
     return *found;
 }
 
@@ -187,14 +174,12 @@ struct SharedShape {
     const char* character;
 };
 
-void PrintTo(const SharedShape& shared, std::ostream* out) {
-    *out << shared.text->name << " " << shared.character;
-}
+void PrintTo(const SharedShape& shared, std::ostream* out) { *out << shared.text->name << " " << shared.character; }
 
 // The characters the bottom texts share with the heading.
 const SharedShape kSharedShapes[] = {
-    {&kCaption, "代"},         {&kCaption, "码"},         {&kCopyText, "复"},
-    {&kCopyText, "制"},        {&kEditMessageText, "留"}, {&kEditMessageText, "言"},
+    {&kCaption, "代"},  {&kCaption, "码"},         {&kCopyText, "复"},
+    {&kCopyText, "制"}, {&kEditMessageText, "留"}, {&kEditMessageText, "言"},
 };
 
 class SharedShapes : public testing::TestWithParam<SharedShape> {};
@@ -228,9 +213,7 @@ TEST(TextGreys, OccurNowhereElse) {
     const Places greys[] = {
         {0x00, {kHeading.inkBox, editMessageFill}},
         // the glyphs' fully covered pixels, in the four glyph rows, and the caption
-        {0x11,
-         {{0, 61, 552, 99}, {0, 129, 552, 171}, {0, 199, 552, 239}, {0, 264, 552, 307},
-          kCaption.inkBox}},
+        {0x11, {{0, 61, 552, 99}, {0, 129, 552, 171}, {0, 199, 552, 239}, {0, 264, 552, 307}, kCaption.inkBox}},
         // the dashed rule and the two button texts
         {0xCC, {{0, 39, 552, 39}, kCopyText.inkBox, kEditMessageText.inkBox}},
     };
@@ -239,11 +222,9 @@ TEST(TextGreys, OccurNowhereElse) {
         for (int y = 0; y < picture.height; ++y) {
             for (int x = 0; x < picture.width; ++x) {
                 if (picture.grey(x, y) != places.grey) continue;
-                const bool allowed =
-                    std::any_of(places.areas.begin(), places.areas.end(),
-                                [&](const forms::PixelRect& r) { return r.contains(x, y); });
-                ASSERT_TRUE(allowed)
-                    << "grey " << int{places.grey} << " at (" << x << ", " << y << ")";
+                const bool allowed = std::any_of(places.areas.begin(), places.areas.end(),
+                                                 [&](const forms::PixelRect& r) { return r.contains(x, y); });
+                ASSERT_TRUE(allowed) << "grey " << int{places.grey} << " at (" << x << ", " << y << ")";
             }
         }
     }

@@ -14,7 +14,7 @@ constexpr std::uint32_t kApplicationIconGroup = 1;
 
 // GRPICONDIR: the ICO directory, with each entry's offset replaced by a 16-bit resource id.
 struct GroupEntry {
-    icon_file::DirectoryEntry fields; // offset unused
+    icon_file::DirectoryEntry fields;  // offset unused
     std::uint16_t iconId;
 };
 
@@ -64,4 +64,4 @@ TEST(ExeIcon, ApplicationIconHoldsTheSixImagesOfTheShippedIconByteForByte) {
     }
 }
 
-} // namespace
+}  // namespace

@@ -75,8 +75,8 @@ TEST(ExeVersion, PropertiesShowTheProjectVersionAndNames) {
     EXPECT_EQ(info.productVersionLs, info.fileVersionLs);
 
     const std::map<std::string, std::string> expected = {
-        {"CompanyName", "Halvorth"},      {"FileDescription", "Orvanel symbol picker"},
-        {"FileVersion", PICKER_VERSION},  {"InternalName", "picker"},
+        {"CompanyName", "Halvorth"},        {"FileDescription", "Orvanel symbol picker"},
+        {"FileVersion", PICKER_VERSION},    {"InternalName", "picker"},
         {"OriginalFilename", "picker.exe"}, {"ProductName", "Orvanel"},
         {"ProductVersion", PICKER_VERSION},
     };

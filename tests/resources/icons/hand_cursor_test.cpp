@@ -14,11 +14,10 @@ using icon_file::IconDib;
 
 // The hand as it must look: X black, o white, . transparent (columns 0-16, rows 0-21).
 const std::array<std::string, 22> kExpectedHand = {
-    ".....XX..........", "....XooX.........", "....XooX.........", "....XooX.........",
-    "....XooX.........", "....XooXXX.......", "....XooXooXXX....", "....XooXooXooXX..",
-    "....XooXooXooXoX.", "XXX.XooXooXooXooX", "XooXXooooooooXooX", "XoooXoooooooooooX",
-    ".XooXoooooooooooX", "..XoXoooooooooooX", "..XoooooooooooooX", "...XooooooooooooX",
-    "...XoooooooooooX.", "....XooooooooooX.", "....XooooooooooX.", ".....XooooooooX..",
+    ".....XX..........", "....XooX.........", "....XooX.........", "....XooX.........", "....XooX.........",
+    "....XooXXX.......", "....XooXooXXX....", "....XooXooXooXX..", "....XooXooXooXoX.", "XXX.XooXooXooXooX",
+    "XooXXooooooooXooX", "XoooXoooooooooooX", ".XooXoooooooooooX", "..XoXoooooooooooX", "..XoooooooooooooX",
+    "...XooooooooooooX", "...XoooooooooooX.", "....XooooooooooX.", "....XooooooooooX.", ".....XooooooooX..",
     ".....XooooooooX..", ".....XXXXXXXXXX..",
 };
 
@@ -37,8 +36,7 @@ protected:
     // X, o or . as the picture shows it; I for the screen-inverting combination.
     static char pixel(const IconDib& dib, int x, int y) {
         const bool colourBit = dib.colourValue(x, y) != 0;
-        if (dib.andBit(x, y))
-            return colourBit ? 'I' : '.';
+        if (dib.andBit(x, y)) return colourBit ? 'I' : '.';
         return colourBit ? 'o' : 'X';
     }
 
@@ -89,24 +87,20 @@ TEST_F(HandCursor, EveryPixelMatchesTheHandAndTheRestIsTransparent) {
 TEST_F(HandCursor, FingerTipIsTwoBlackPixelsBetweenTransparentOnes) {
     const IconDib dib = image();
     const std::map<int, char> tipRow = {{4, '.'}, {5, 'X'}, {6, 'X'}, {7, '.'}};
-    for (const auto& [x, expected] : tipRow)
-        EXPECT_EQ(pixel(dib, x, 0), expected) << "at (" << x << ", 0)";
+    for (const auto& [x, expected] : tipRow) EXPECT_EQ(pixel(dib, x, 0), expected) << "at (" << x << ", 0)";
 }
 
 TEST_F(HandCursor, Has75Black158White791TransparentAndNoInvertingPixel) {
     const IconDib dib = image();
     std::map<char, int> counts;
     for (int y = 0; y < kSize; ++y)
-        for (int x = 0; x < kSize; ++x)
-            ++counts[pixel(dib, x, y)];
+        for (int x = 0; x < kSize; ++x) ++counts[pixel(dib, x, y)];
     EXPECT_EQ(counts['X'], 75);
     EXPECT_EQ(counts['o'], 158);
     EXPECT_EQ(counts['.'], 791);
     EXPECT_EQ(counts['I'], 0);
 }
 
-TEST_F(HandCursor, RegeneratingGivesTheSameBytes) {
-    EXPECT_TRUE(sameBytes(icons::handCursorFile(), file_));
-}
+TEST_F(HandCursor, RegeneratingGivesTheSameBytes) { EXPECT_TRUE(sameBytes(icons::handCursorFile(), file_)); }
 
-} // namespace
+}  // namespace

@@ -15,17 +15,15 @@ std::size_t stride(int width, int bitsPerPixel) {
 }
 
 void requireRange(const Bytes& bytes, std::size_t offset, std::size_t size) {
-    if (offset > bytes.size() || size > bytes.size() - offset)
-        throw std::out_of_range("read past the end of the data");
+    if (offset > bytes.size() || size > bytes.size() - offset) throw std::out_of_range("read past the end of the data");
 }
 
-} // namespace
+}  // namespace
 
 std::ostream& operator<<(std::ostream& out, const Rgba& colour) {
     const auto flags = out.flags();
     out << '#' << std::hex << std::uppercase << std::setfill('0');
-    for (int channel : {colour.r, colour.g, colour.b})
-        out << std::setw(2) << channel;
+    for (int channel : {colour.r, colour.g, colour.b}) out << std::setw(2) << channel;
     out << '/' << std::setw(2) << colour.a;
     out.flags(flags);
     return out;
@@ -63,14 +61,18 @@ Directory readDirectory(const Bytes& file) {
     return directory;
 }
 
-Bytes entryBytes(const Bytes& file, const DirectoryEntry& entry) {
-    return slice(file, entry.offset, entry.size);
-}
+Bytes entryBytes(const Bytes& file, const DirectoryEntry& entry) { return slice(file, entry.offset, entry.size); }
 
 IconDib::IconDib(Bytes dib)
     : dib_(std::move(dib)),
-      header_{u32(dib_, 0), static_cast<std::int32_t>(u32(dib_, 4)), static_cast<std::int32_t>(u32(dib_, 8)),
-              u16(dib_, 12), u16(dib_, 14), u32(dib_, 16), u32(dib_, 20), u32(dib_, 32)} {
+      header_{u32(dib_, 0),
+              static_cast<std::int32_t>(u32(dib_, 4)),
+              static_cast<std::int32_t>(u32(dib_, 8)),
+              u16(dib_, 12),
+              u16(dib_, 14),
+              u32(dib_, 16),
+              u32(dib_, 20),
+              u32(dib_, 32)} {
     if (header_.width <= 0 || header_.height <= 0 || header_.bitsPerPixel == 0)
         throw std::invalid_argument("not an icon image");
     requireRange(dib_, 0, expectedSize());
@@ -81,8 +83,8 @@ std::size_t IconDib::paletteSize() const {
 }
 
 std::size_t IconDib::expectedSize() const {
-    return header_.size + 4 * paletteSize() + (stride(width(), header_.bitsPerPixel) + stride(width(), 1)) *
-                                                  static_cast<std::size_t>(height());
+    return header_.size + 4 * paletteSize() +
+           (stride(width(), header_.bitsPerPixel) + stride(width(), 1)) * static_cast<std::size_t>(height());
 }
 
 std::uint32_t IconDib::paletteEntry(int index) const {
@@ -114,8 +116,8 @@ std::uint32_t IconDib::colourValue(int x, int y) const {
 Rgba IconDib::colour(int x, int y) const {
     const std::uint32_t value = colourValue(x, y);
     const int alpha = header_.bitsPerPixel == 32 ? static_cast<int>(value >> 24) : 255;
-    return {static_cast<int>(value >> 16 & 0xFF), static_cast<int>(value >> 8 & 0xFF),
-            static_cast<int>(value & 0xFF), alpha};
+    return {static_cast<int>(value >> 16 & 0xFF), static_cast<int>(value >> 8 & 0xFF), static_cast<int>(value & 0xFF),
+            alpha};
 }
 
 bool IconDib::andBit(int x, int y) const {
@@ -124,4 +126,4 @@ bool IconDib::andBit(int x, int y) const {
     return bitsAt(bitOffset(x, y, 1, maskStart), 1) != 0;
 }
 
-} // namespace icon_file
+}  // namespace icon_file

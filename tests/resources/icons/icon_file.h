@@ -34,7 +34,7 @@ struct DirectoryEntry {
 
 struct Directory {
     std::uint16_t reserved;
-    std::uint16_t type; // 1 icon, 2 cursor
+    std::uint16_t type;  // 1 icon, 2 cursor
     std::vector<DirectoryEntry> entries;
 };
 
@@ -56,9 +56,7 @@ struct InfoHeader {
 
 struct Rgba {
     int r, g, b, a;
-    bool operator==(const Rgba& other) const {
-        return r == other.r && g == other.g && b == other.b && a == other.a;
-    }
+    bool operator==(const Rgba& other) const { return r == other.r && g == other.g && b == other.b && a == other.a; }
     bool operator!=(const Rgba& other) const { return !(*this == other); }
 };
 
@@ -68,16 +66,16 @@ std::ostream& operator<<(std::ostream& out, const Rgba& colour);
 // An icon or cursor image: header, palette, colour plane and AND mask, bottom-up rows.
 class IconDib {
 public:
-    explicit IconDib(Bytes dib); // throws if the planes don't fit the bytes
+    explicit IconDib(Bytes dib);  // throws if the planes don't fit the bytes
 
     const InfoHeader& header() const { return header_; }
     int width() const { return header_.width; }
     int height() const { return header_.height / 2; }
-    std::size_t expectedSize() const; // header, palette and both planes
+    std::size_t expectedSize() const;  // header, palette and both planes
 
-    std::uint32_t paletteEntry(int index) const; // B | G << 8 | R << 16 | reserved << 24
-    std::uint32_t colourValue(int x, int y) const; // palette index, or the raw direct colour
-    Rgba colour(int x, int y) const;               // direct colour; a is 255 below 32 bits
+    std::uint32_t paletteEntry(int index) const;    // B | G << 8 | R << 16 | reserved << 24
+    std::uint32_t colourValue(int x, int y) const;  // palette index, or the raw direct colour
+    Rgba colour(int x, int y) const;                // direct colour; a is 255 below 32 bits
     bool andBit(int x, int y) const;
 
 private:
@@ -89,4 +87,4 @@ private:
     InfoHeader header_;
 };
 
-} // namespace icon_file
+}  // namespace icon_file

@@ -26,11 +26,9 @@ struct Image {
 };
 
 Image readImage(const Bytes& exe) {
-    if (u16(exe, 0) != 0x5A4D)
-        throw std::invalid_argument("no MZ header");
+    if (u16(exe, 0) != 0x5A4D) throw std::invalid_argument("no MZ header");
     const std::uint32_t pe = u32(exe, 0x3C);
-    if (u32(exe, pe) != 0x00004550)
-        throw std::invalid_argument("no PE signature");
+    if (u32(exe, pe) != 0x00004550) throw std::invalid_argument("no PE signature");
     const std::size_t coff = pe + 4;
     const std::uint16_t sectionCount = u16(exe, coff + 2);
     const std::size_t optional = coff + 20;
@@ -62,38 +60,32 @@ std::optional<std::uint32_t> directoryEntry(const Bytes& exe, std::size_t root, 
     for (std::size_t i = 0; i < count; ++i) {
         const std::size_t entry = at + 16 + 8 * i;
         const std::uint32_t name = u32(exe, entry);
-        if (!id || (!(name & kNameFlag) && name == *id))
-            return u32(exe, entry + 4);
+        if (!id || (!(name & kNameFlag) && name == *id)) return u32(exe, entry + 4);
     }
     return std::nullopt;
 }
 
 std::uint32_t subdirectory(std::uint32_t target) {
-    if (!(target & kSubdirectoryFlag))
-        throw std::invalid_argument("resource tree ends early");
+    if (!(target & kSubdirectoryFlag)) throw std::invalid_argument("resource tree ends early");
     return target & ~kSubdirectoryFlag;
 }
 
-} // namespace
+}  // namespace
 
 std::optional<Bytes> findResource(const Bytes& exe, std::uint32_t type, std::uint32_t id) {
     const Image image = readImage(exe);
-    if (image.resourceRva == 0)
-        return std::nullopt;
+    if (image.resourceRva == 0) return std::nullopt;
     const std::size_t root = fileOffset(image, image.resourceRva);
 
     const std::optional<std::uint32_t> byType = directoryEntry(exe, root, 0, type);
-    if (!byType)
-        return std::nullopt;
+    if (!byType) return std::nullopt;
     const std::optional<std::uint32_t> byId = directoryEntry(exe, root, subdirectory(*byType), id);
-    if (!byId)
-        return std::nullopt;
+    if (!byId) return std::nullopt;
     const std::optional<std::uint32_t> byLanguage = directoryEntry(exe, root, subdirectory(*byId), std::nullopt);
-    if (!byLanguage || (*byLanguage & kSubdirectoryFlag))
-        throw std::invalid_argument("resource without data");
+    if (!byLanguage || (*byLanguage & kSubdirectoryFlag)) throw std::invalid_argument("resource without data");
 
     const std::size_t dataEntry = root + *byLanguage;
     return icon_file::slice(exe, fileOffset(image, u32(exe, dataEntry)), u32(exe, dataEntry + 4));
 }
 
-} // namespace pe_resources
+}  // namespace pe_resources

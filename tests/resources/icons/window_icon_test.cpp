@@ -1,6 +1,6 @@
+#include "window_icon.h"
 #include "icon_file.h"
 #include "same_bytes.h"
-#include "window_icon.h"
 
 #include <gtest/gtest.h>
 
@@ -37,8 +37,7 @@ protected:
 
     static IconDib image(int size, int bitsPerPixel) {
         for (std::size_t i = 0; i < kImages.size(); ++i)
-            if (kImages[i].size == size && kImages[i].bitsPerPixel == bitsPerPixel)
-                return image(i);
+            if (kImages[i].size == size && kImages[i].bitsPerPixel == bitsPerPixel) return image(i);
         throw std::invalid_argument("no such image");
     }
 
@@ -113,8 +112,8 @@ TEST_F(WindowIcon, EachTwentyFourBitImageIsItsAlphaTwinLaidOnWhite) {
                 const int a = source.a;
                 const auto onWhite = [a](int c) { return (c * a + 255 * (255 - a)) / 255; };
                 const bool stays = a >= 128;
-                const Rgba expected = stays ? Rgba{onWhite(source.r), onWhite(source.g), onWhite(source.b), 255}
-                                            : Rgba{0, 0, 0, 255};
+                const Rgba expected =
+                    stays ? Rgba{onWhite(source.r), onWhite(source.g), onWhite(source.b), 255} : Rgba{0, 0, 0, 255};
                 EXPECT_EQ(flat.colour(x, y), expected) << "at (" << x << ", " << y << ")";
                 EXPECT_EQ(flat.andBit(x, y), !stays) << "at (" << x << ", " << y << ")";
             }
@@ -190,8 +189,6 @@ TEST_F(WindowIcon, SixteenPixelImagesHaveTheRedHeadAndNoPlaySign) {
     }
 }
 
-TEST_F(WindowIcon, RegeneratingGivesTheSameBytes) {
-    EXPECT_TRUE(sameBytes(icons::windowIconFile(), file_));
-}
+TEST_F(WindowIcon, RegeneratingGivesTheSameBytes) { EXPECT_TRUE(sameBytes(icons::windowIconFile(), file_)); }
 
-} // namespace
+}  // namespace
