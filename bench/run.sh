@@ -5,8 +5,9 @@
 # in it. Options go to bench.py: --starts, --clicks, --soak, --only startup|clicks|soak.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/wine-env.sh
 windows=build/windows
-tests_prefix=$PWD/build/wineprefix
+tests_prefix=$WINEPREFIX
 prefix=${BENCH_WINEPREFIX:-$PWD/build/bench-wineprefix}
 if [ "$(realpath -m "$prefix")" = "$(realpath -m "$tests_prefix")" ]; then
     echo "bench: $prefix is the tests' Wine prefix; give the bench its own" >&2
