@@ -26,6 +26,8 @@ if [ ! -f "$prefix/.prepared" ]; then
     cp -a "$tests_prefix" "$prefix"
 fi
 
+# The helpers the bench shares with the end-to-end tests; no __pycache__ in the source tree.
+export PYTHONPATH=$PWD/tests PYTHONDONTWRITEBYTECODE=1
 exec python3 bench/bench.py --prefix "$prefix" \
     --picker "$windows/src/forms/win32/picker.exe" \
     --bare-window "$windows/bench/bare_window.exe" \
