@@ -3,8 +3,7 @@
 import subprocess
 import unittest
 
-from support.files import PROBE_EXE, RESOURCES
-from support.form import centre, control_rects
+from support.files import PROBE_EXE
 from support.picker import CAPTION, CONFIRMATION, PROMPT, SYMBOL_ZONES, symbol_code
 from support.program import ProgramTest
 from support.waiting import wait_for
@@ -27,24 +26,21 @@ class CopyZoneTest(ProgramTest):
         self.assertEqual(self.program.text(), CONFIRMATION)
 
     def test_copy_after_a_pick_gives_the_code_exactly(self):
-        zones = control_rects(RESOURCES)
-        self.program.click_and_wait(*centre(zones["Label1"]), symbol_code(1))
+        self.program.pick(1)
         self.assertEqual(self.copy(), "[fts=6][ftf=Wingdings]T[/ft][/ft]")
         # A second copy with no pick between copies the confirmation.
         self.assertEqual(self.copy(), CONFIRMATION)
         self.assertEqual(self.program.text(), CONFIRMATION)
 
     def test_a_pick_after_a_copy_leaves_the_clipboard_alone(self):
-        zones = control_rects(RESOURCES)
-        self.program.click_and_wait(*centre(zones["Label5"]), symbol_code(5))
+        self.program.pick(5)
         self.copy()
-        self.program.click_and_wait(*centre(zones["Label16"]), symbol_code(16))
+        self.program.pick(16)
         self.program.settle()
         self.assertEqual(self.display.clipboard(), symbol_code(5))
 
     def test_a_double_click_copies_once(self):
-        zones = control_rects(RESOURCES)
-        self.program.click_and_wait(*centre(zones["Label7"]), symbol_code(7))
+        self.program.pick(7)
         self.display.set_clipboard("before the copy")
         self.program.double_click(*COPY)
         wait_for(lambda: self.program.text() == CONFIRMATION, what="the confirmation")
@@ -53,11 +49,10 @@ class CopyZoneTest(ProgramTest):
         self.assertEqual(self.display.clipboard(), symbol_code(7))
 
     def test_zone_edges(self):
-        zones = control_rects(RESOURCES)
         for inside in [(361, 333), (433, 364), (361, 364), (433, 333)]:
-            self.program.click_and_wait(*centre(zones["Label1"]), symbol_code(1))
+            self.program.pick(1)
             self.assertEqual(self.copy(at=inside), symbol_code(1), inside)
-        self.program.click_and_wait(*centre(zones["Label2"]), symbol_code(2))
+        self.program.pick(2)
         self.display.set_clipboard("untouched")
         for outside in [(434, 348), (397, 365), (360, 348), (397, 332)]:
             self.program.click(*outside)
@@ -66,16 +61,14 @@ class CopyZoneTest(ProgramTest):
         self.assertEqual(self.display.clipboard(), "untouched")
 
     def test_every_code_reaches_the_clipboard_byte_for_byte(self):
-        zones = control_rects(RESOURCES)
         for zone in SYMBOL_ZONES:
             with self.subTest(zone=zone):
-                self.program.click_and_wait(*centre(zones[f"Label{zone}"]), symbol_code(zone))
+                self.program.pick(zone)
                 copied = self.copy()
                 self.assertEqual(copied.encode("utf-8"), symbol_code(zone).encode("ascii"))
 
     def test_a_clipboard_held_open_elsewhere_is_reported_and_the_program_goes_on(self):
-        zones = control_rects(RESOURCES)
-        self.program.click_and_wait(*centre(zones["Label3"]), symbol_code(3))
+        self.program.pick(3)
         holder = subprocess.Popen(["wine", PROBE_EXE, "hold-clipboard"], env=self.display.env,
                                   stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL,
                                   text=True)

@@ -4,8 +4,6 @@ import os
 import time
 import unittest
 
-from support.files import RESOURCES
-from support.form import centre, control_rects
 from support.picker import PROMPT, symbol_code
 from support.program import ProgramTest
 from support.xdg_open import XdgOpenStandIn
@@ -64,8 +62,7 @@ class EditorLinkTest(ProgramTest):
         self.program.click(*BUTTON)
         self.opened(1)
         self.assertEqual(self.program.text(), PROMPT)
-        zones = control_rects(RESOURCES)
-        self.program.click_and_wait(*centre(zones["Label9"]), symbol_code(9))
+        self.program.pick(9)
         self.program.click(*BUTTON)
         self.opened(2)
         self.assertEqual(self.program.text(), symbol_code(9))

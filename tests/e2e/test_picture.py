@@ -4,7 +4,7 @@ import os
 import unittest
 
 from support.files import RESOURCES, artifact
-from support.form import CLIENT, centre, control_rects
+from support.form import CLIENT
 from support.images import read_bmp
 from support.picker import symbol_code
 from support.program import ProgramTest
@@ -18,14 +18,13 @@ class PictureTest(ProgramTest):
         width, height = CLIENT
         screen = self.display.pixels(path, ox, oy, width, height)
         picture = read_bmp(os.path.join(RESOURCES, "background.bmp"))
-        x0, y0, x1, y1 = control_rects(RESOURCES)["Text1"]
+        x0, y0, x1, y1 = self.program.controls["Text1"]
         wrong = [(x, y) for y in range(height) for x in range(width)
                  if not (x0 <= x <= x1 and y0 <= y <= y1) and screen[y][x] != picture[y][x]]
         self.assertEqual(wrong[:10], [], f"{len(wrong)} pixels differ")
 
     def test_minimising_and_restoring_keeps_the_picture_and_the_field(self):
-        zones = control_rects(RESOURCES)
-        self.program.click_and_wait(*centre(zones["Label20"]), symbol_code(20))
+        self.program.pick(20)
         self.program.minimize_and_restore()
         self.assertEqual(self.program.text(), symbol_code(20))
         self.test_client_area_shows_the_picture_outside_the_code_field()

@@ -2,8 +2,8 @@
 
 import unittest
 
-from support.files import RESOURCES, artifact
-from support.form import CLIENT, centre, control_rects
+from support.files import artifact
+from support.form import CLIENT, centre
 from support.picker import CAPTION, PROMPT
 from support.program import ProgramTest
 from support.xvfb import SCREEN
@@ -54,7 +54,7 @@ class WindowTest(ProgramTest):
         self.assertEqual(self.program.text(), PROMPT)
 
     def test_pointer_over_zones_field_and_window(self):
-        zones = control_rects(RESOURCES)
+        zones = self.program.controls
         self.program.move(5, 5)
         arrow = self.display.cursor()
         self.assertNotEqual((arrow["xhot"], arrow["yhot"]), (6, 0))

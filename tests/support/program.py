@@ -7,8 +7,9 @@ import unittest
 
 from support import wine
 from support.display import Display
-from support.files import PICKER_EXE, PROBE_EXE
-from support.picker import CAPTION
+from support.files import PICKER_EXE, PROBE_EXE, RESOURCES
+from support.form import centre, control_rects
+from support.picker import CAPTION, symbol_code
 from support.probe import Probe
 from support.waiting import wait_for
 
@@ -18,12 +19,15 @@ DOUBLE_CLICK_MS = 500  # Wine's default double-click time
 
 
 class Program:
+    """One run of the picker."""
+
     def __init__(self, display, probe, extra_env=None):
         self.display = display
         self.probe = probe
         self.process = wine.launch(dict(display.env, **(extra_env or {})), PICKER_EXE)
         self.info = wait_for(self._shown, timeout=30, what="the picker window")
         self.origin = self.info["origin"]
+        self.controls = control_rects(RESOURCES)  # by name, as the window description places them
         self._last_press = None
         try:
             self.wait_until_ready()
@@ -91,6 +95,10 @@ class Program:
     def click_and_wait(self, x, y, expected):
         self.click(x, y)
         return wait_for(lambda: self.text() == expected, timeout=10, what=f"the field to show {expected!r}")
+
+    def pick(self, zone):
+        """Clicks the middle of symbol zone `zone` and waits for its code in the field."""
+        return self.click_and_wait(*centre(self.controls[f"Label{zone}"]), symbol_code(zone))
 
     def minimize_and_restore(self):
         self.probe.ask("minimize")
