@@ -6,9 +6,6 @@ import argparse
 import os
 import sys
 
-# The probe, Xvfb and layout helpers are the end-to-end tests' own.
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "e2e"))
-
 from clicks import ClickBench
 from layout import Layout
 from soak import Soak

@@ -5,8 +5,9 @@
 # in it. Options go to bench.py: --starts, --clicks, --soak, --only startup|clicks|soak.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/wine-env.sh
 windows=build/windows
-tests_prefix=$PWD/build/wineprefix
+tests_prefix=$WINEPREFIX
 prefix=${BENCH_WINEPREFIX:-$PWD/build/bench-wineprefix}
 if [ "$(realpath -m "$prefix")" = "$(realpath -m "$tests_prefix")" ]; then
     echo "bench: $prefix is the tests' Wine prefix; give the bench its own" >&2
@@ -25,6 +26,8 @@ if [ ! -f "$prefix/.prepared" ]; then
     cp -a "$tests_prefix" "$prefix"
 fi
 
+# The helpers the bench shares with the end-to-end tests; no __pycache__ in the source tree.
+export PYTHONPATH=$PWD/tests PYTHONDONTWRITEBYTECODE=1
 exec python3 bench/bench.py --prefix "$prefix" \
     --picker "$windows/src/picker/win32/picker.exe" \
     --bare-window "$windows/bench/bare_window.exe" \

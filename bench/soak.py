@@ -3,12 +3,13 @@ private bytes against those after the first block of clicks, and its field, the 
 and the opened addresses against what the clicks say they must be."""
 
 import random
-import subprocess
 import time
 
 from clicks import ClickBench
+from support import clipboard
+from support.picker import CONFIRMATION
+from support.waiting import wait_for
 
-CONFIRMATION = "复制成功，用于粘贴"
 BLOCK = 100
 # Symbols are most clicks; each editor click starts the shell's browser launcher, a whole
 # Wine process, so they are few.
@@ -30,20 +31,6 @@ class Expected:
             self.clipboard, self.field = self.field, CONFIRMATION
         elif kind == "editor":
             self.opened += 1
-
-
-def clipboard(env):
-    result = subprocess.run(["xclip", "-o", "-selection", "clipboard", "-target", "UTF8_STRING"], env=env,
-                            capture_output=True, timeout=10)
-    return result.stdout.decode("utf-8") if result.returncode == 0 else None
-
-
-def wait_for(predicate, timeout, what):
-    deadline = time.monotonic() + timeout
-    while not predicate():
-        if time.monotonic() > deadline:
-            raise TimeoutError(f"timed out waiting for {what}")
-        time.sleep(0.05)
 
 
 class Soak:
@@ -94,14 +81,15 @@ class Soak:
                     first = self.session.process_info(self.picker)
             else:
                 self._mixed_click()
-        wait_for(lambda: self.session.ask("text")["text"] == self.expected.field, 60, "the field's last text")
-        wait_for(lambda: len(self.session.opened()) - self.opened_before >= self.expected.opened, 120,
-                 "the editor page to be opened for every editor click")
+        wait_for(lambda: self.session.ask("text")["text"] == self.expected.field, timeout=60,
+                 what="the field's last text")
+        wait_for(lambda: len(self.session.opened()) - self.opened_before >= self.expected.opened, timeout=120,
+                 what="the editor page to be opened for every editor click")
         time.sleep(1.0)
         last = self.session.process_info(self.picker)
         checks = {
             "field": self.session.ask("text")["text"] == self.expected.field,
-            "clipboard": self.expected.clipboard is None or clipboard(self.session.env) == self.expected.clipboard,
+            "clipboard": self.expected.clipboard is None or clipboard.read(self.session.env) == self.expected.clipboard,
             "opened": len(self.session.opened()) - self.opened_before == self.expected.opened,
         }
         self.bench.close()

@@ -3,7 +3,7 @@ window's whole client area as it looks once settled (the picture, or white)."""
 
 import time
 
-from layout import CLIENT
+from support.form import CLIENT
 
 
 def settled_client(display, session, program):

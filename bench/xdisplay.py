@@ -5,9 +5,8 @@ timed; xdotool and ImageMagick would add a process start to every one."""
 import ctypes
 import time
 
-from xwine import start_xvfb
+from support.xvfb import Xvfb
 
-SCREEN = (1024, 768)
 _ALL_PLANES = 0xFFFFFFFF
 _Z_PIXMAP = 2
 _LEFT_BUTTON = 1
@@ -44,7 +43,8 @@ class Display:
     """Xvfb on a free display number, and one Xlib connection to it."""
 
     def __init__(self):
-        self.xvfb, self.name = start_xvfb(*SCREEN)
+        self.xvfb = Xvfb()
+        self.name = self.xvfb.name
         self._xlib, self._xtest = _load_xlib()
         self._connection = self._xlib.XOpenDisplay(self.name.encode())
         if not self._connection:
@@ -53,8 +53,7 @@ class Display:
 
     def close(self):
         self._xlib.XCloseDisplay(self._connection)
-        self.xvfb.terminate()
-        self.xvfb.wait()
+        self.xvfb.close()
 
     def grab(self, x, y, width, height):
         """The screen's pixels in that rectangle, as raw bytes."""

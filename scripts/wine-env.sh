@@ -1,8 +1,10 @@
-# Sourced by the scripts: the Wine prefix and settings the program runs under here.
+# Sourced by the scripts: exports the Wine settings of scripts/wine.env.
 project_root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-export WINEPREFIX="$project_root/build/wineprefix"
-export WINEDEBUG=-all
-# No network here and no one to answer: never offer to install Mono or Gecko.
-export WINEDLLOVERRIDES="mscoree,mshtml="
-# A 32-bit program under Debian's WoW64 Wine.
-export WINEARCH=win64
+while IFS= read -r line; do
+    case $line in '' | '#'*) continue ;; esac
+    # Not `IFS== read key value`: that drops a value's trailing "=".
+    key=${line%%=*}
+    value=${line#*=}
+    [ "$key" = WINEPREFIX ] && value="$project_root/$value"
+    export "$key=$value"
+done < "$project_root/scripts/wine.env"

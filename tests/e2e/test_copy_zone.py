@@ -3,8 +3,10 @@
 import subprocess
 import unittest
 
-from harness import CONFIRMATION, PROBE_EXE, PROMPT, ProgramTest, read_description, wait_for, zone_center
-from test_symbol_zones import expected_code
+from support.files import PROBE_EXE
+from support.picker import CAPTION, CONFIRMATION, PROMPT, SYMBOL_ZONES, symbol_code
+from support.program import ProgramTest
+from support.waiting import wait_for
 
 COPY = (397, 348)
 
@@ -24,73 +26,66 @@ class CopyZoneTest(ProgramTest):
         self.assertEqual(self.program.text(), CONFIRMATION)
 
     def test_copy_after_a_pick_gives_the_code_exactly(self):
-        zones = read_description()
-        self.program.click_and_wait(*zone_center(zones["Label1"]), expected_code(1))
+        self.program.pick(1)
         self.assertEqual(self.copy(), "[fts=6][ftf=Wingdings]T[/ft][/ft]")
         # A second copy with no pick between copies the confirmation.
         self.assertEqual(self.copy(), CONFIRMATION)
         self.assertEqual(self.program.text(), CONFIRMATION)
 
     def test_a_pick_after_a_copy_leaves_the_clipboard_alone(self):
-        zones = read_description()
-        self.program.click_and_wait(*zone_center(zones["Label5"]), expected_code(5))
+        self.program.pick(5)
         self.copy()
-        self.program.click_and_wait(*zone_center(zones["Label16"]), expected_code(16))
+        self.program.pick(16)
         self.program.settle()
-        self.assertEqual(self.display.clipboard(), expected_code(5))
+        self.assertEqual(self.display.clipboard(), symbol_code(5))
 
     def test_a_double_click_copies_once(self):
-        zones = read_description()
-        self.program.click_and_wait(*zone_center(zones["Label7"]), expected_code(7))
+        self.program.pick(7)
         self.display.set_clipboard("before the copy")
         self.program.double_click(*COPY)
         wait_for(lambda: self.program.text() == CONFIRMATION, what="the confirmation")
         wait_for(self.clipboard_changed, what="the clipboard to change")
         self.program.settle()
-        self.assertEqual(self.display.clipboard(), expected_code(7))
+        self.assertEqual(self.display.clipboard(), symbol_code(7))
 
     def test_zone_edges(self):
-        zones = read_description()
         for inside in [(361, 333), (433, 364), (361, 364), (433, 333)]:
-            self.program.click_and_wait(*zone_center(zones["Label1"]), expected_code(1))
-            self.assertEqual(self.copy(at=inside), expected_code(1), inside)
-        self.program.click_and_wait(*zone_center(zones["Label2"]), expected_code(2))
+            self.program.pick(1)
+            self.assertEqual(self.copy(at=inside), symbol_code(1), inside)
+        self.program.pick(2)
         self.display.set_clipboard("untouched")
         for outside in [(434, 348), (397, 365), (360, 348), (397, 332)]:
             self.program.click(*outside)
         self.program.settle()
-        self.assertEqual(self.program.text(), expected_code(2))
+        self.assertEqual(self.program.text(), symbol_code(2))
         self.assertEqual(self.display.clipboard(), "untouched")
 
     def test_every_code_reaches_the_clipboard_byte_for_byte(self):
-        zones = read_description()
-        for zone in range(1, 39):
+        for zone in SYMBOL_ZONES:
             with self.subTest(zone=zone):
-                self.program.click_and_wait(*zone_center(zones[f"Label{zone}"]), expected_code(zone))
+                self.program.pick(zone)
                 copied = self.copy()
-                self.assertEqual(copied.encode("utf-8"), expected_code(zone).encode("ascii"))
+                self.assertEqual(copied.encode("utf-8"), symbol_code(zone).encode("ascii"))
 
     def test_a_clipboard_held_open_elsewhere_is_reported_and_the_program_goes_on(self):
-        zones = read_description()
-        self.program.click_and_wait(*zone_center(zones["Label3"]), expected_code(3))
+        self.program.pick(3)
         holder = subprocess.Popen(["wine", PROBE_EXE, "hold-clipboard"], env=self.display.env,
                                   stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL,
                                   text=True)
         try:
             self.assertIn('"held":true', holder.stdout.readline())
             self.program.click(*COPY)
-            dialog = wait_for(lambda: (lambda d: d if d["found"] and d["text"] else None)(self.probe.ask("dialog")),
-                              what="the run-time error message")
+            dialog = wait_for(self.probe.message_box, what="the run-time error message")
             self.assertEqual(dialog["text"], "Run-time error: Clear on Clipboard failed with status 0x800401D0.")
-            self.assertEqual(dialog["title"], " Orvanel  BY Halvorth")
-            self.assertEqual(self.program.text(), expected_code(3))
+            self.assertEqual(dialog["title"], CAPTION)
+            self.assertEqual(self.program.text(), symbol_code(3))
             self.probe.ask("close-dialog")
             wait_for(lambda: not self.probe.ask("dialog")["found"], what="the message to close")
         finally:
             holder.stdin.close()
             holder.wait(timeout=30)
-        self.assertEqual(self.program.text(), expected_code(3))
-        self.assertEqual(self.copy(), expected_code(3))
+        self.assertEqual(self.program.text(), symbol_code(3))
+        self.assertEqual(self.copy(), symbol_code(3))
 
 
 if __name__ == "__main__":

@@ -1,12 +1,12 @@
 """The edit-message button, with a stand-in xdg-open that records what the shell asks of it."""
 
 import os
-import tempfile
 import time
 import unittest
 
-from harness import PROMPT, ProgramTest, read_description, zone_center
-from test_symbol_zones import expected_code
+from support.picker import PROMPT, symbol_code
+from support.program import ProgramTest
+from support.xdg_open import XdgOpenStandIn
 
 ADDRESS = os.environ.get("PICKER_EDITOR_ADDRESS", "http://www.halvorth.example/site/ly/ubb.htm")
 BUTTON = (490, 348)
@@ -15,36 +15,25 @@ BUTTON = (490, 348)
 class EditorLinkTest(ProgramTest):
     @classmethod
     def setUpClass(cls):
-        cls.stand_in = tempfile.TemporaryDirectory()
-        cls.record = os.path.join(cls.stand_in.name, "opened")
-        script = os.path.join(cls.stand_in.name, "xdg-open")
-        with open(script, "w") as out:
-            out.write(f'#!/bin/sh\nprintf "%s\\n" "$*" >> "{cls.record}"\n')
-        os.chmod(script, 0o755)
-        cls.program_env = {"PATH": cls.stand_in.name + os.pathsep + os.environ["PATH"]}
+        cls.xdg_open = XdgOpenStandIn()
+        cls.program_env = {"PATH": cls.xdg_open.search_path()}
         super().setUpClass()
 
     @classmethod
     def tearDownClass(cls):
         super().tearDownClass()
-        cls.stand_in.cleanup()
+        cls.xdg_open.close()
 
     def setUp(self):
-        if os.path.exists(self.record):
-            os.remove(self.record)
+        self.xdg_open.forget()
         super().setUp()
 
     def opened(self, at_least=0, timeout=30.0):
         """The addresses opened so far, after waiting for `at_least` of them."""
         deadline = time.monotonic() + timeout
-        while True:
-            lines = []
-            if os.path.exists(self.record):
-                with open(self.record) as record:
-                    lines = record.read().splitlines()
-            if len(lines) >= at_least or time.monotonic() > deadline:
-                return lines
+        while len(self.xdg_open.opened()) < at_least and time.monotonic() <= deadline:
             time.sleep(0.1)
+        return self.xdg_open.opened()
 
     def test_each_click_opens_the_address_once(self):
         self.program.click(*BUTTON)
@@ -73,11 +62,10 @@ class EditorLinkTest(ProgramTest):
         self.program.click(*BUTTON)
         self.opened(1)
         self.assertEqual(self.program.text(), PROMPT)
-        zones = read_description()
-        self.program.click_and_wait(*zone_center(zones["Label9"]), expected_code(9))
+        self.program.pick(9)
         self.program.click(*BUTTON)
         self.opened(2)
-        self.assertEqual(self.program.text(), expected_code(9))
+        self.assertEqual(self.program.text(), symbol_code(9))
         self.assertEqual(self.display.clipboard(), "untouched")
 
     def test_hand_over_the_zone_and_not_over_its_left_column(self):

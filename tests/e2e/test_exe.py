@@ -4,7 +4,7 @@ import re
 import subprocess
 import unittest
 
-from harness import PICKER_EXE
+from support.files import PICKER_EXE
 
 SYSTEM_DLLS = {"kernel32.dll", "user32.dll", "gdi32.dll", "msvcrt.dll", "ole32.dll"}
 

@@ -1,12 +1,14 @@
 """The window icon in a title bar that Wine draws itself (a Wine desktop)."""
 
 import os
-import subprocess
 import time
 import unittest
 
-from harness import PICKER_EXE, RESOURCES, Display
-from images import read_icon_image
+from support import wine
+from support.display import Display
+from support.files import PICKER_EXE, RESOURCES, artifact
+from support.images import read_icon_image
+from support.xvfb import SCREEN
 
 
 def find_image(screen, image):
@@ -24,17 +26,17 @@ def find_image(screen, image):
 class TitleBarIconTest(unittest.TestCase):
     def setUp(self):
         self.display = Display()
-        self.program = subprocess.Popen(["wine", "explorer", "/desktop=picker,1024x768", PICKER_EXE],
-                                        env=self.display.env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        width, height = SCREEN
+        self.program = wine.launch(self.display.env, "explorer", f"/desktop=picker,{width}x{height}", PICKER_EXE)
         # Cleanups run last first: closing the display's Wine ends the desktop and the program.
         self.addCleanup(self.program.wait)
         self.addCleanup(self.display.close)
 
     def test_title_bar_shows_the_small_icon(self):
         small = read_icon_image(os.path.join(RESOURCES, "icon.ico"), 16, 32)
-        path = os.path.join(os.environ["PICKER_ARTIFACTS"], "title-bar.png")
+        path = artifact("title-bar.png")
         # The centred window's top-left corner, where its title bar starts.
-        corner = ((1024 - 556) // 2 - 40, (768 - 409) // 2 - 40)
+        corner = ((SCREEN[0] - 556) // 2 - 40, (SCREEN[1] - 409) // 2 - 40)
         deadline = time.monotonic() + 60
         found = None
         while found is None and time.monotonic() < deadline:

@@ -1,9 +1,12 @@
 """The picker window as it opens: caption, frame, size, centring, code field, pointers."""
 
-import os
 import unittest
 
-from harness import PROMPT, SCREEN, ProgramTest, read_description, zone_center
+from support.files import artifact
+from support.form import CLIENT, centre
+from support.picker import CAPTION, PROMPT
+from support.program import ProgramTest
+from support.xvfb import SCREEN
 
 WS_MAXIMIZEBOX = 0x00010000
 WS_MINIMIZEBOX = 0x00020000
@@ -20,12 +23,12 @@ WS_VSCROLL = 0x00200000
 class WindowTest(ProgramTest):
     def test_caption_frame_and_size(self):
         info = self.program.info
-        self.assertEqual(info["caption"], " Orvanel  BY Halvorth")
+        self.assertEqual(info["caption"], CAPTION)
         style = info["style"]
         for bit, present in ((WS_CAPTION, True), (WS_SYSMENU, True), (WS_MINIMIZEBOX, True),
                              (WS_MAXIMIZEBOX, False), (WS_THICKFRAME, False)):
             self.assertEqual(bool(style & bit), present, hex(bit))
-        self.assertEqual(info["client"], [0, 0, 550, 384])
+        self.assertEqual(info["client"], [0, 0, *CLIENT])
 
     def test_centred_on_the_screen(self):
         left, top, right, bottom = self.program.info["window"]
@@ -51,19 +54,19 @@ class WindowTest(ProgramTest):
         self.assertEqual(self.program.text(), PROMPT)
 
     def test_pointer_over_zones_field_and_window(self):
-        zones = read_description()
+        zones = self.program.controls
         self.program.move(5, 5)
         arrow = self.display.cursor()
         self.assertNotEqual((arrow["xhot"], arrow["yhot"]), (6, 0))
 
-        hand_at = [zone_center(zones["Label1"]), zone_center(zones["Label38"]), (268, 79)]
+        hand_at = [centre(zones["Label1"]), centre(zones["Label38"]), (268, 79)]
         for x, y in hand_at:
             self.program.move(x, y)
             hand = self.display.cursor()
             self.assertEqual((hand["width"], hand["height"], hand["xhot"], hand["yhot"]), (32, 32, 6, 0), (x, y))
             self.assertEqual((hand["black"], hand["white"], hand["transparent"]), (75, 158, 791), (x, y))
 
-        for x, y in [(265, 79), zone_center(zones["Label39"]), (361, 333), (250, 250)]:
+        for x, y in [(265, 79), centre(zones["Label39"]), (361, 333), (250, 250)]:
             self.program.move(x, y)
             self.assertEqual(self.display.cursor(), arrow, (x, y))
 
@@ -73,7 +76,7 @@ class WindowTest(ProgramTest):
         self.assertNotEqual((text_cursor["xhot"], text_cursor["yhot"]), (6, 0))
 
     def test_screenshot_shows_the_prompt(self):
-        path = os.path.join(os.environ["PICKER_ARTIFACTS"], "window.png")
+        path = artifact("window.png")
         self.display.screenshot(path)
         # The field's text is blue ink on white. The boxes of a missing font would be blue
         # too, so the saved screenshot is for looking at as well.
