@@ -1,10 +1,11 @@
 """The copy button, through the X clipboard as a web browser would see it."""
 
-import subprocess
 import unittest
 
 from support.files import PROBE_EXE
+from support.form import centre
 from support.picker import CAPTION, CONFIRMATION, PROMPT, SYMBOL_ZONES, symbol_code
+from support.probe import held_clipboard
 from support.program import ProgramTest
 from support.waiting import wait_for
 
@@ -67,26 +68,48 @@ class CopyZoneTest(ProgramTest):
                 copied = self.copy()
                 self.assertEqual(copied.encode("utf-8"), symbol_code(zone).encode("ascii"))
 
+    def run_time_error(self):
+        return wait_for(self.probe.message_box, what="the run-time error message")
+
+    def dismiss_run_time_error(self):
+        self.probe.ask("close-dialog")
+        wait_for(lambda: not self.probe.ask("dialog")["found"], what="the message to close")
+
     def test_a_clipboard_held_open_elsewhere_is_reported_and_the_program_goes_on(self):
         self.program.pick(3)
-        holder = subprocess.Popen(["wine", PROBE_EXE, "hold-clipboard"], env=self.display.env,
-                                  stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.DEVNULL,
-                                  text=True)
-        try:
-            self.assertIn('"held":true', holder.stdout.readline())
+        with held_clipboard(PROBE_EXE, self.display.env):
             self.program.click(*COPY)
-            dialog = wait_for(self.probe.message_box, what="the run-time error message")
+            dialog = self.run_time_error()
             self.assertEqual(dialog["text"], "Run-time error: Clear on Clipboard failed with status 0x800401D0.")
             self.assertEqual(dialog["title"], CAPTION)
             self.assertEqual(self.program.text(), symbol_code(3))
-            self.probe.ask("close-dialog")
-            wait_for(lambda: not self.probe.ask("dialog")["found"], what="the message to close")
-        finally:
-            holder.stdin.close()
-            holder.wait(timeout=30)
+            self.dismiss_run_time_error()
         self.assertEqual(self.program.text(), symbol_code(3))
         self.assertEqual(self.copy(), symbol_code(3))
 
+    def test_clicks_sent_while_a_run_time_error_is_shown_are_dropped(self):
+        self.program.pick(3)
+        with held_clipboard(PROBE_EXE, self.display.env):
+            self.program.click(*COPY)
+            self.run_time_error()
+            # Another program's clicks reach the window although the message keeps the user's away.
+            for x, y in (centre(self.program.controls["Label1"]), COPY):
+                self.probe.ask(f"post-click {x} {y}")
+            self.program.settle()
+            self.assertEqual(self.probe.ask("dialog")["count"], 1)
+            self.assertEqual(self.program.text(), symbol_code(3))
+            self.dismiss_run_time_error()
+        self.program.settle()
+        self.assertEqual(self.probe.ask("dialog")["count"], 0)
+        self.assertEqual(self.program.text(), symbol_code(3))
+
+    def test_copies_work_after_another_program_closes_the_programs_other_windows(self):
+        self.program.pick(1)
+        self.copy()  # the clipboard has its owner window now
+        self.assertGreater(self.probe.ask("close-others")["closed"], 0)
+        self.program.settle()
+        self.program.pick(2)
+        self.assertEqual(self.copy(), symbol_code(2))
 
 if __name__ == "__main__":
     unittest.main()

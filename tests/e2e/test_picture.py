@@ -8,6 +8,9 @@ from support.form import CLIENT
 from support.images import read_bmp
 from support.picker import symbol_code
 from support.program import ProgramTest
+from support.waiting import wait_for
+
+WS_MAXIMIZE = 0x01000000
 
 
 class PictureTest(ProgramTest):
@@ -28,6 +31,20 @@ class PictureTest(ProgramTest):
         self.program.minimize_and_restore()
         self.assertEqual(self.program.text(), symbol_code(20))
         self.test_client_area_shows_the_picture_outside_the_code_field()
+
+    def test_maximise_requests_from_another_program_leave_the_window_as_it_is(self):
+        before = self.program.info["window"]
+
+        def as_before():
+            info = self.probe.ask("window")
+            return info["window"] == before and info["client"] == [0, 0, *CLIENT] and not info["style"] & WS_MAXIMIZE
+
+        for request in ("maximize", "sys-maximize"):
+            self.probe.ask(request)
+            self.program.settle()
+            wait_for(as_before, timeout=5, what=f"the window as it was after {request!r}")
+        self.test_client_area_shows_the_picture_outside_the_code_field()
+        self.test_minimising_and_restoring_keeps_the_picture_and_the_field()
 
 
 if __name__ == "__main__":

@@ -4,7 +4,7 @@ import unittest
 
 from support.files import artifact
 from support.form import CLIENT, centre
-from support.picker import CAPTION, PROMPT
+from support.picker import CAPTION, PROMPT, symbol_code
 from support.program import ProgramTest
 from support.xvfb import SCREEN
 
@@ -18,6 +18,8 @@ ES_READONLY = 0x0800
 ES_MULTILINE = 0x0004
 WS_HSCROLL = 0x00100000
 WS_VSCROLL = 0x00200000
+WHITE = (255, 255, 255)
+FIELD_POINT = (200, 348)
 
 
 class WindowTest(ProgramTest):
@@ -47,7 +49,7 @@ class WindowTest(ProgramTest):
 
     def test_typing_deleting_and_pasting_change_nothing(self):
         self.display.set_clipboard("pasted")
-        self.program.click(200, 348)  # into the field, which takes the focus
+        self.program.click(*FIELD_POINT)  # into the field, which takes the focus
         self.display.run("xdotool", "type", "--delay", "20", "abc")
         self.display.run("xdotool", "key", "BackSpace", "Delete", "ctrl+a", "BackSpace", "ctrl+v", "ctrl+x")
         self.program.settle()
@@ -70,22 +72,52 @@ class WindowTest(ProgramTest):
             self.program.move(x, y)
             self.assertEqual(self.display.cursor(), arrow, (x, y))
 
-        self.program.move(200, 348)
+        self.program.move(*FIELD_POINT)
         text_cursor = self.display.cursor()
         self.assertNotEqual(text_cursor, arrow)
         self.assertNotEqual((text_cursor["xhot"], text_cursor["yhot"]), (6, 0))
 
-    def test_screenshot_shows_the_prompt(self):
+    def test_screenshot_shows_the_prompt_in_blue_on_white(self):
         path = artifact("window.png")
         self.display.screenshot(path)
-        # The field's text is blue ink on white. The boxes of a missing font would be blue
-        # too, so the saved screenshot is for looking at as well.
+        # Blue ink on the field's white, also though it is read-only. The boxes of a missing
+        # font would be blue too, so the saved screenshot is for looking at as well.
         ox, oy = self.program.origin
-        field = self.display.pixels(path, ox + 78, oy + 338, 253, 22)
-        ink = [(r, g, b) for row in field for r, g, b in row if (r, g, b) != (255, 255, 255)]
-        self.assertTrue(all(b >= max(r, g) for r, g, b in ink), "the field's ink isn't blue")
-        self.assertGreater(sum(1 for r, g, b in ink if b - max(r, g) > 100), 150)
+        x0, y0, x1, y1 = self.program.controls["Text1"]
+        field = [p for row in self.display.pixels(path, ox + x0, oy + y0, x1 - x0 + 1, y1 - y0 + 1) for p in row]
+        white = [p for p in field if p == WHITE]
+        not_blue = [p for p in field if p != WHITE and not p[2] > max(p[0], p[1])]
+        self.assertEqual(not_blue[:5], [], f"{len(not_blue)} pixels of the field are neither white nor blue")
+        self.assertGreater(len(white), len(field) // 2, "the field's ground isn't white")
+        self.assertGreater(sum(1 for r, g, b in field if b - max(r, g) > 100), 150, "too little blue ink")
 
+    def test_keys_run_nothing_and_alt_f4_ends_the_program(self):
+        self.program.pick(5)
+        self.display.set_clipboard("pasted")
+
+        def press(*keys):
+            self.display.run("xdotool", "key", "--delay", "50", *keys)
+            self.program.settle()
+            self.assertIsNone(self.program.process.poll(), f"{keys} ended the program")
+            self.assertEqual(self.program.text(), symbol_code(5), keys)
+
+        # The window has the focus at start; a click in the field gives it the field.
+        for focus in ("window", "field"):
+            if focus == "field":
+                self.program.click(*FIELD_POINT)
+            for key in ("Tab", "Return", "space", "Escape"):
+                with self.subTest(focus=focus, key=key):
+                    press(key)
+        # The field's context menu: Cut, Paste and Delete by their access keys.
+        for access_key in ("t", "p", "d"):
+            with self.subTest(menu_item=access_key):
+                self.program.move(*FIELD_POINT)
+                self.display.run("xdotool", "click", "3")
+                press(access_key, "Escape")
+        self.assertEqual(self.display.clipboard(), "pasted")
+
+        self.display.run("xdotool", "key", "alt+F4")
+        self.assertEqual(self.program.process.wait(timeout=15), 0)
 
 if __name__ == "__main__":
     unittest.main()

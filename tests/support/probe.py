@@ -1,5 +1,6 @@
 """The Windows probe under Wine, kept running: one JSON answer for each command line."""
 
+import contextlib
 import json
 import select
 import subprocess
@@ -29,3 +30,18 @@ class Probe:
         self.process.stdin.close()
         self.process.wait(timeout=30)
         self.process.stdout.close()
+
+
+@contextlib.contextmanager
+def held_clipboard(probe_exe, env):
+    """Another program that holds the clipboard open for the length of the block."""
+    holder = subprocess.Popen(["wine", probe_exe, "hold-clipboard"], env=env, stdin=subprocess.PIPE,
+                              stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+    try:
+        if '"held":true' not in holder.stdout.readline():
+            raise AssertionError("the probe could not hold the clipboard")
+        yield
+    finally:
+        holder.stdin.close()
+        holder.wait(timeout=30)
+        holder.stdout.close()
