@@ -106,7 +106,7 @@ def main():
     args = parser.parse_args()
     parts = args.only or ["startup", "clicks", "soak"]
 
-    picker = Program("picker", args.picker, "PickerForm")
+    picker = Program("picker", args.picker, "FormsRuntimeWindow")
     bare_window = Program("bare window", args.bare_window, "BareWindow")
     bare_edit = Program("bare EDIT", args.bare_edit, "BareEdit")
     layout = Layout(args.resources)

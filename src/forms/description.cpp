@@ -308,12 +308,6 @@ Description readDescription(std::string_view text) {
     return description;
 }
 
-const ControlRecord* Description::controlAt(int x, int y) const {
-    for (const ControlRecord& control : controls)
-        if (control.pixels().contains(x, y)) return &control;
-    return nullptr;
-}
-
 const ControlRecord* Description::find(std::string_view name) const {
     for (const ControlRecord& control : controls)
         if (control.name == name) return &control;

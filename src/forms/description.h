@@ -54,9 +54,6 @@ struct Description {
     WindowRecord window;
     std::vector<ControlRecord> controls;  // in creation order
 
-    // The control whose rectangle holds client pixel (x, y), or nullptr: rectangles never
-    // overlap, so at most one does.
-    const ControlRecord* controlAt(int x, int y) const;
     const ControlRecord* find(std::string_view name) const;
 };
 

@@ -85,7 +85,8 @@ public:
     virtual void createGlobal(std::shared_ptr<Global>& cell) = 0;
     // `text` in the system's ANSI code page, NUL-terminated by std::string.
     virtual std::string toAnsi(const std::u16string& text) = 0;
-    // Binds the shell's ANSI open entry `entry` of the system library `library`; never null.
+    // Binds `entry` of the system library `library`, a function with the parameters of the
+    // shell's ANSI open entry (window, verb, file, parameters, directory, show); never null.
     virtual std::unique_ptr<ShellEntry> bindShellEntry(const char* library, const char* entry) = 0;
 };
 

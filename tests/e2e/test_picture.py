@@ -14,7 +14,7 @@ WS_MAXIMIZE = 0x01000000
 
 
 class PictureTest(ProgramTest):
-    def test_client_area_shows_the_picture_outside_the_code_field(self):
+    def assert_picture_shown(self):
         path = artifact("picture.png")
         self.display.screenshot(path)
         ox, oy = self.program.origin
@@ -26,11 +26,17 @@ class PictureTest(ProgramTest):
                  if not (x0 <= x <= x1 and y0 <= y <= y1) and screen[y][x] != picture[y][x]]
         self.assertEqual(wrong[:10], [], f"{len(wrong)} pixels differ")
 
-    def test_minimising_and_restoring_keeps_the_picture_and_the_field(self):
+    def assert_minimising_and_restoring_keeps_the_picture_and_the_field(self):
         self.program.pick(20)
         self.program.minimize_and_restore()
         self.assertEqual(self.program.text(), symbol_code(20))
-        self.test_client_area_shows_the_picture_outside_the_code_field()
+        self.assert_picture_shown()
+
+    def test_client_area_shows_the_picture_outside_the_code_field(self):
+        self.assert_picture_shown()
+
+    def test_minimising_and_restoring_keeps_the_picture_and_the_field(self):
+        self.assert_minimising_and_restoring_keeps_the_picture_and_the_field()
 
     def test_maximise_requests_from_another_program_leave_the_window_as_it_is(self):
         before = self.program.info["window"]
@@ -43,8 +49,8 @@ class PictureTest(ProgramTest):
             self.probe.ask(request)
             self.program.settle()
             wait_for(as_before, timeout=5, what=f"the window as it was after {request!r}")
-        self.test_client_area_shows_the_picture_outside_the_code_field()
-        self.test_minimising_and_restoring_keeps_the_picture_and_the_field()
+        self.assert_picture_shown()
+        self.assert_minimising_and_restoring_keeps_the_picture_and_the_field()
 
 
 if __name__ == "__main__":

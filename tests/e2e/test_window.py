@@ -6,6 +6,7 @@ from support.files import artifact
 from support.form import CLIENT, centre
 from support.picker import CAPTION, PROMPT, symbol_code
 from support.program import ProgramTest
+from support.waiting import wait_for
 from support.xvfb import SCREEN
 
 WS_MAXIMIZEBOX = 0x00010000
@@ -113,7 +114,9 @@ class WindowTest(ProgramTest):
             with self.subTest(menu_item=access_key):
                 self.program.move(*FIELD_POINT)
                 self.display.run("xdotool", "click", "3")
+                wait_for(lambda: self.probe.ask("menu")["shown"], what="the field's context menu")
                 press(access_key, "Escape")
+                wait_for(lambda: not self.probe.ask("menu")["shown"], what="the context menu to close")
         self.assertEqual(self.display.clipboard(), "pasted")
 
         self.display.run("xdotool", "key", "alt+F4")

@@ -38,7 +38,8 @@ def held_clipboard(probe_exe, env):
     holder = subprocess.Popen(["wine", probe_exe, "hold-clipboard"], env=env, stdin=subprocess.PIPE,
                               stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
     try:
-        if '"held":true' not in holder.stdout.readline():
+        ready, _, _ = select.select([holder.stdout], [], [], 30)
+        if not ready or '"held":true' not in holder.stdout.readline():
             raise AssertionError("the probe could not hold the clipboard")
         yield
     finally:

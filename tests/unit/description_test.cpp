@@ -188,8 +188,11 @@ TEST(HitTest, PixelEdges) {
     };
     // clang-format on
     for (const Case& c : cases) {
-        const auto* hit = shippedDescription().controlAt(c.x, c.y);
-        EXPECT_EQ(hit ? hit->name : "nothing", c.control ? c.control : "nothing") << "(" << c.x << ", " << c.y << ")";
+        std::vector<std::string> hits;
+        for (const auto& control : shippedDescription().controls)
+            if (control.pixels().contains(c.x, c.y)) hits.push_back(control.name);
+        EXPECT_EQ(hits, c.control ? std::vector<std::string>{c.control} : std::vector<std::string>{})
+            << "(" << c.x << ", " << c.y << ")";
     }
 }
 

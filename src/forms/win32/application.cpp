@@ -55,7 +55,7 @@ int runForm(HINSTANCE instance, int show, const ClickBinder& bindClick) {
     try {
         const ComApartment apartment;
         const Description description = readDescription(descriptionText(instance));
-        const FormWindow form(instance, description, bindClick, show);
+        FormWindow form(instance, description, bindClick, show);
         return runMessageLoop();
     } catch (const DescriptionError& error) {
         return refuseToStart(std::string("The window description can't be used: ") + error.what());

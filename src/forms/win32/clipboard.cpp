@@ -20,44 +20,50 @@ bool openClipboard(HWND owner) {
     }
 }
 
-constexpr wchar_t kOwnerClass[] = L"PickerClipboardOwner";
-
-// Any program may post WM_CLOSE to any window; the owner ignores it, so only the program
-// itself ever destroys it.
-LRESULT CALLBACK ownerProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
-    if (message == WM_CLOSE) return 0;
-    return DefWindowProcW(window, message, wParam, lParam);
-}
-
-HWND createOwner() {
-    const HINSTANCE instance = GetModuleHandleW(nullptr);
-    static const bool registered = [instance] {
-        WNDCLASSEXW ownerClass{};
-        ownerClass.cbSize = sizeof ownerClass;
-        ownerClass.lpfnWndProc = ownerProc;
-        ownerClass.hInstance = instance;
-        ownerClass.lpszClassName = kOwnerClass;
-        return RegisterClassExW(&ownerClass) != 0;
-    }();
-    if (!registered) return nullptr;
-    return CreateWindowExW(0, kOwnerClass, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, instance, nullptr);
-}
+constexpr wchar_t kOwnerClass[] = L"FormsRuntimeClipboardOwner";
 
 }  // namespace
 
-Global::Global() : owner_(createOwner()) {
-    if (!owner_) throw RuntimeError(lastErrorStatus(), "Global", forms::Global::kIid, "create");
+Global::Global() {
+    if (!makeOwner()) throw RuntimeError(lastErrorStatus(), "Global", forms::Global::kIid, "create");
+}
+
+Global::~Global() {
+    if (owner_) DestroyWindow(owner_);  // WM_NCDESTROY lets go of the handle
+}
+
+// Any program may post WM_CLOSE to any window; the owner ignores it, so that only the
+// program itself destroys it.
+LRESULT CALLBACK Global::ownerProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_NCCREATE) {
+        auto* self = static_cast<Global*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
+        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
+    }
+    if (message == WM_CLOSE) return 0;
+    if (message == WM_NCDESTROY) {
+        if (auto* self = reinterpret_cast<Global*>(GetWindowLongPtrW(window, GWLP_USERDATA))) self->owner_ = nullptr;
+    }
+    return DefWindowProcW(window, message, wParam, lParam);
+}
+
+bool Global::makeOwner() {
+    const HINSTANCE instance = GetModuleHandleW(nullptr);
+    WNDCLASSEXW ownerClass{};
+    ownerClass.cbSize = sizeof ownerClass;
+    if (!GetClassInfoExW(instance, kOwnerClass, &ownerClass)) {
+        ownerClass.lpfnWndProc = ownerProc;
+        ownerClass.hInstance = instance;
+        ownerClass.lpszClassName = kOwnerClass;
+        if (!RegisterClassExW(&ownerClass)) return false;
+    }
+    owner_ = CreateWindowExW(0, kOwnerClass, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, instance, this);
+    return owner_ != nullptr;
 }
 
 Status Global::clipboard(std::shared_ptr<forms::Clipboard>& clipboard) {
     // Should the owner have gone all the same, the clipboard gets a new one.
-    // (A handle the system has handed on to another thread's window isn't ours either.)
-    if (!IsWindow(owner_.get()) || GetWindowThreadProcessId(owner_.get(), nullptr) != GetCurrentThreadId()) {
-        (void)owner_.release();
-        owner_.reset(createOwner());
-        if (!owner_) return lastErrorStatus();
-    }
-    clipboard = std::make_shared<Clipboard>(owner_.get());
+    if (!owner_ && !makeOwner()) return lastErrorStatus();
+    clipboard = std::make_shared<Clipboard>(owner_);
     return kOk;
 }
 

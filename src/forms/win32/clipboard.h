@@ -11,11 +11,18 @@ class Global : public forms::Global {
 public:
     // Throws RuntimeError if the owner window can't be made.
     Global();
+    ~Global() override;
+    Global(const Global&) = delete;
+    Global& operator=(const Global&) = delete;
+
     // Fails only if the owner window is gone and a new one can't be made.
     Status clipboard(std::shared_ptr<forms::Clipboard>& clipboard) override;
 
 private:
-    unique_hwnd owner_;
+    static LRESULT CALLBACK ownerProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    bool makeOwner();  // false with the system's last error set
+
+    HWND owner_ = nullptr;  // from its creation to its WM_NCDESTROY; the destructor destroys one still there
 };
 
 class Clipboard : public forms::Clipboard {

@@ -6,14 +6,18 @@
 
 #include <windowsx.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <new>
 
 namespace forms::win32 {
 
 namespace {
 
-constexpr wchar_t kClassName[] = L"PickerForm";
+constexpr wchar_t kClassName[] = L"FormsRuntimeWindow";
+// Posted to itself when something has maximised a window that can't be maximised.
+constexpr UINT kLeaveMaximised = WM_APP + 1;
 
 // A stored text in Unicode; a text that isn't valid code page 936 is the record's fault.
 std::wstring decodeStored(const std::string& bytes, int line, const std::string& record, const char* what) {
@@ -73,7 +77,7 @@ FormWindow::~FormWindow() {
     // Torn down by its owner rather than closed: that ends no message loop. WM_NCDESTROY
     // lets go of the handle.
     running_ = false;
-    if (HWND window = window_.get()) DestroyWindow(window);
+    if (window_) DestroyWindow(window_);
 }
 
 // The picture is painted straight from the program's own resource: no copy is made.
@@ -83,13 +87,15 @@ void FormWindow::loadPicture(HINSTANCE instance) {
     if (bytes.size() < sizeof(BITMAPINFOHEADER)) failStart("The picture '" + window.picture + "' can't be loaded");
     picture_ = reinterpret_cast<const BITMAPINFO*>(bytes.data());
     const BITMAPINFOHEADER& header = picture_->bmiHeader;
-    const auto pixelBytes = static_cast<std::size_t>(header.biWidth) * static_cast<std::size_t>(header.biHeight) * 4;
+    // In 64 bits, so that no size wraps round.
+    const std::uint64_t pixelBytes =
+        static_cast<std::uint64_t>(std::max<LONG>(header.biWidth, 0)) * std::max<LONG>(header.biHeight, 0) * 4;
     if (header.biSize != sizeof(BITMAPINFOHEADER) || header.biBitCount != 32 || header.biCompression != BI_RGB ||
         header.biClrUsed != 0 || header.biWidth <= 0 || header.biHeight <= 0 ||
         bytes.size() < header.biSize + pixelBytes)
         throw DescriptionError(window.line, window.name, "the picture must be a bottom-up 32-bit BMP");
-    if (header.biWidth * kTwipsPerPixel < window.client.width ||
-        header.biHeight * kTwipsPerPixel < window.client.height)
+    if (header.biWidth < window.client.width / kTwipsPerPixel ||
+        header.biHeight < window.client.height / kTwipsPerPixel)
         throw DescriptionError(window.line, window.name, "the picture is smaller than the client area");
 }
 
@@ -174,6 +180,7 @@ void FormWindow::createWindow(HINSTANCE instance, int show) {
         if (createFailure_) std::rethrow_exception(createFailure_);
         failStart("The window can't be created");
     }
+    running_ = true;
 
     // Should the system draw another frame than computed, make the client area exact still.
     RECT client{};
@@ -199,16 +206,14 @@ LRESULT FormWindow::created(HINSTANCE instance) {
         createFailure_ = std::current_exception();
         return -1;
     }
-    running_ = true;
     return 0;
 }
 
 void FormWindow::createCodeField(HINSTANCE instance) {
     const CodeFieldSpec& spec = codeFieldSpec_;
     const PixelRect& px = spec.area;
-    codeField_ =
-        CreateWindowExW(0, L"EDIT", spec.text.c_str(), spec.style, px.x0, px.y0, px.width(), px.height(), window_.get(),
-                        reinterpret_cast<HMENU>(static_cast<INT_PTR>(spec.id)), instance, nullptr);
+    codeField_ = CreateWindowExW(0, L"EDIT", spec.text.c_str(), spec.style, px.x0, px.y0, px.width(), px.height(),
+                                 window_, reinterpret_cast<HMENU>(static_cast<INT_PTR>(spec.id)), instance, nullptr);
     if (!codeField_) failStart("The code field can't be created");
     SendMessageW(codeField_, WM_SETFONT, reinterpret_cast<WPARAM>(spec.font.get()), FALSE);
 }
@@ -216,8 +221,8 @@ void FormWindow::createCodeField(HINSTANCE instance) {
 std::shared_ptr<forms::TextBox> FormWindow::Text1() { return std::make_shared<TextBox>(codeField_); }
 
 Status FormWindow::hWnd(std::int32_t& handle) {
-    if (!IsWindow(window_.get())) return HRESULT_FROM_WIN32(ERROR_INVALID_WINDOW_HANDLE);
-    handle = static_cast<std::int32_t>(reinterpret_cast<INT_PTR>(window_.get()));
+    if (!IsWindow(window_)) return HRESULT_FROM_WIN32(ERROR_INVALID_WINDOW_HANDLE);
+    handle = static_cast<std::int32_t>(reinterpret_cast<INT_PTR>(window_));
     return kOk;
 }
 
@@ -225,22 +230,20 @@ LRESULT CALLBACK FormWindow::windowProc(HWND window, UINT message, WPARAM wParam
     if (message == WM_NCCREATE) {
         auto* self = static_cast<FormWindow*>(reinterpret_cast<CREATESTRUCTW*>(lParam)->lpCreateParams);
         SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(self));
-        self->window_.reset(window);
+        self->window_ = window;
     }
     auto* self = reinterpret_cast<FormWindow*>(GetWindowLongPtrW(window, GWLP_USERDATA));
     if (message == WM_NCDESTROY && self) {
         SetWindowLongPtrW(window, GWLP_USERDATA, 0);
-        (void)self->window_.release();  // the system destroys it now
+        self->window_ = nullptr;  // the system destroys it now
         self = nullptr;
     }
     if (!self) return DefWindowProcW(window, message, wParam, lParam);
     // No exception may unwind through the system's frames.
     try {
         return self->handle(window, message, wParam, lParam);
-    } catch (const std::exception& error) {
-        self->report(std::string("Run-time error: ") + error.what());
     } catch (...) {
-        self->report("Run-time error: an unknown failure in the window.");
+        self->reportFailure();
     }
     return DefWindowProcW(window, message, wParam, lParam);
 }
@@ -257,14 +260,19 @@ LRESULT FormWindow::handle(HWND window, UINT message, WPARAM wParam, LPARAM lPar
         holdSize(*reinterpret_cast<MINMAXINFO*>(lParam));
         return 0;
     case WM_SYSCOMMAND:
-        // A fixed-size window: whoever asks, it is neither maximised nor sized.
-        if ((wParam & 0xFFF0) == SC_MAXIMIZE || (wParam & 0xFFF0) == SC_SIZE) return 0;
+        // A fixed border: whoever asks, the window is never sized, and maximised only if it
+        // has a maximise button.
+        if ((wParam & 0xFFF0) == SC_SIZE) return 0;
+        if ((wParam & 0xFFF0) == SC_MAXIMIZE && !description_.window.maxButton) return 0;
         break;
     case WM_SIZE:
-        // ShowWindow(SW_MAXIMIZE) comes by no command: give the window back its normal state,
-        // in which it can be moved again.
-        if (wParam == SIZE_MAXIMIZED) PostMessageW(window, WM_SYSCOMMAND, SC_RESTORE, 0);
+        // ShowWindow(SW_MAXIMIZE) comes by no command: the window goes back to its normal
+        // state, in which it can be moved again.
+        if (wParam == SIZE_MAXIMIZED && !description_.window.maxButton) PostMessageW(window, kLeaveMaximised, 0, 0);
         break;
+    case kLeaveMaximised:
+        leaveMaximised();
+        return 0;
     case WM_ERASEBKGND:
         return 1;  // the picture covers the whole client area
     case WM_PAINT:
@@ -297,11 +305,22 @@ LRESULT FormWindow::handle(HWND window, UINT message, WPARAM wParam, LPARAM lPar
     return DefWindowProcW(window, message, wParam, lParam);
 }
 
-// The window's own size is its least, its largest and its maximised one, where it stands.
+// The window's own size is its least and its largest; without a maximise button it is its
+// maximised size too, in its normal place.
 void FormWindow::holdSize(MINMAXINFO& limits) const {
-    limits.ptMinTrackSize = limits.ptMaxTrackSize = limits.ptMaxSize = {frameSize_.cx, frameSize_.cy};
-    RECT frame{};
-    if (GetWindowRect(window_.get(), &frame)) limits.ptMaxPosition = {frame.left, frame.top};
+    limits.ptMinTrackSize = limits.ptMaxTrackSize = {frameSize_.cx, frameSize_.cy};
+    if (description_.window.maxButton) return;
+    limits.ptMaxSize = limits.ptMinTrackSize;
+    // The normal place is kept in workspace coordinates, as the maximised one is given.
+    WINDOWPLACEMENT placement{};
+    placement.length = sizeof placement;
+    if (GetWindowPlacement(window_, &placement))
+        limits.ptMaxPosition = {placement.rcNormalPosition.left, placement.rcNormalPosition.top};
+}
+
+void FormWindow::leaveMaximised() {
+    // Minimised meanwhile, it stays so, and is restored to its normal state later.
+    if (IsZoomed(window_)) ShowWindow(window_, SW_RESTORE);
 }
 
 const FormWindow::Zone* FormWindow::zoneAt(int x, int y) const {
@@ -311,7 +330,7 @@ const FormWindow::Zone* FormWindow::zoneAt(int x, int y) const {
 }
 
 void FormWindow::paint() {
-    const ScopedPaint paint(window_.get());
+    const ScopedPaint paint(window_);
     // One picture pixel to one screen pixel from the client origin; the picture is larger
     // than the client area, so nothing else ever shows.
     const RECT& area = paint.area();
@@ -326,7 +345,7 @@ void FormWindow::paint() {
 bool FormWindow::setCursor() {
     POINT point{};
     GetCursorPos(&point);
-    ScreenToClient(window_.get(), &point);
+    ScreenToClient(window_, &point);
     const Zone* zone = zoneAt(point.x, point.y);
     if (!zone || !zone->cursor) return false;
     SetCursor(zone->cursor);
@@ -340,7 +359,7 @@ void FormWindow::buttonDown(int x, int y) {
     if (inProcedure_) return;
     const Zone* zone = zoneAt(x, y);
     if (!zone || !zone->click) return;
-    SetCapture(window_.get());
+    SetCapture(window_);
     pressed_ = zone;
 }
 
@@ -357,17 +376,33 @@ void FormWindow::run(const Zone& zone) {
     // program goes on with what the procedure did before it failed.
     try {
         zone.click(*this);
-    } catch (const RuntimeError& error) {
-        report(error.what());
-    } catch (const std::bad_alloc&) {
-        report("Run-time error: out of memory.");
-    } catch (const std::exception& error) {
-        report(std::string("Run-time error: ") + error.what());
+    } catch (...) {
+        reportFailure();
     }
 }
 
-void FormWindow::report(const std::string& message) {
-    MessageBoxW(window_.get(), widen(message).c_str(), caption_.c_str(), MB_OK | MB_ICONERROR);
+// Reports the exception being handled.
+void FormWindow::reportFailure() noexcept {
+    try {
+        throw;
+    } catch (const RuntimeError& error) {
+        report("", error.what());
+    } catch (const std::bad_alloc&) {
+        report("Run-time error: ", "out of memory.");
+    } catch (const std::exception& error) {
+        report("Run-time error: ", error.what());
+    } catch (...) {
+        report("Run-time error: ", "an unknown failure.");
+    }
+}
+
+void FormWindow::report(const char* prefix, const char* what) noexcept {
+    try {
+        MessageBoxW(window_, widen(std::string(prefix) + what).c_str(), caption_.c_str(), MB_OK | MB_ICONERROR);
+    } catch (...) {
+        // Not even the message could be made.
+        MessageBoxW(window_, L"Run-time error.", nullptr, MB_OK | MB_ICONERROR);
+    }
 }
 
 }  // namespace forms::win32

@@ -65,13 +65,15 @@ private:
     LRESULT created(HINSTANCE instance);
     void createCodeField(HINSTANCE instance);
     void holdSize(MINMAXINFO& limits) const;
+    void leaveMaximised();
     const Zone* zoneAt(int x, int y) const;
     void paint();
     bool setCursor();
     void buttonDown(int x, int y);
     void buttonUp(int x, int y);
     void run(const Zone& zone);
-    void report(const std::string& message);
+    void reportFailure() noexcept;
+    void report(const char* prefix, const char* what) noexcept;
 
     const Description& description_;
     std::wstring caption_;
@@ -82,8 +84,8 @@ private:
     CodeFieldSpec codeFieldSpec_;
     SIZE frameSize_{};  // the window's fixed outer size
 
-    unique_hwnd window_;    // from WM_NCCREATE to WM_NCDESTROY
-    bool running_ = false;  // created, and not on its way out: its end ends the program
+    HWND window_ = nullptr;  // from WM_NCCREATE to WM_NCDESTROY; the destructor destroys one still there
+    bool running_ = false;   // made, and not on its way out: its end ends the program
     std::exception_ptr createFailure_;
     HWND codeField_ = nullptr;  // a child: destroyed with the window
     const Zone* pressed_ = nullptr;

@@ -12,6 +12,7 @@
 //   maximize        asks the picker window to maximise: ShowWindow(SW_MAXIMIZE)
 //   sys-maximize    sends the picker window WM_SYSCOMMAND SC_MAXIMIZE
 //   post-click X Y  posts a left press and release at client point (X, Y) of the picker window
+//   menu            whether a pop-up menu of the picker's process is shown
 //   close-others    posts WM_CLOSE to every top-level and message-only window of the picker's
 //                   process but its main window, as any other program could
 //   hold-clipboard  (as the command line, not on stdin) opens the clipboard, says "held",
@@ -61,7 +62,7 @@ std::wstring windowText(HWND window) {
     return text;
 }
 
-HWND pickerWindow() { return FindWindowW(L"PickerForm", nullptr); }
+HWND pickerWindow() { return FindWindowW(L"FormsRuntimeWindow", nullptr); }
 
 HWND codeField(HWND window) { return window ? FindWindowExW(window, nullptr, L"Edit", nullptr) : nullptr; }
 
@@ -284,6 +285,17 @@ std::string postClick(const std::string& where) {
     return flagJson("posted", posted);
 }
 
+bool menuShown() {
+    DWORD picker = 0;
+    if (!GetWindowThreadProcessId(pickerWindow(), &picker)) return false;
+    for (HWND menu = FindWindowW(L"#32768", nullptr); menu; menu = FindWindowExW(nullptr, menu, L"#32768", nullptr)) {
+        DWORD owner = 0;
+        GetWindowThreadProcessId(menu, &owner);
+        if (owner == picker && IsWindowVisible(menu)) return true;
+    }
+    return false;
+}
+
 struct Others {
     HWND main;
     DWORD process;
@@ -353,10 +365,12 @@ int main(int argc, char** argv) {
             answer = flagJson("sent", true);
         } else if (command.rfind("post-click ", 0) == 0)
             answer = postClick(command.substr(11));
+        else if (command == "menu")
+            answer = flagJson("shown", menuShown());
         else if (command == "close-others")
             answer = closeOthers();
         else if (command == "process")
-            answer = describeProcess("PickerForm");
+            answer = describeProcess("FormsRuntimeWindow");
         else if (command.rfind("process ", 0) == 0)
             answer = describeProcess(command.substr(8));
         else if (command.rfind("close ", 0) == 0) {

@@ -122,7 +122,8 @@ TEST(ControlsOverTheBottom, NoControlCoversTheFrameTheCaptionOrTheButtonsLeftEdg
     for (const forms::PixelRect& r : uncovered)
         for (int y = r.y0; y <= r.y1; ++y)
             for (int x = r.x0; x <= r.x1; ++x)
-                EXPECT_EQ(description.controlAt(x, y), nullptr) << "(" << x << ", " << y << ")";
+                for (const forms::ControlRecord& control : description.controls)
+                    EXPECT_FALSE(control.pixels().contains(x, y)) << control.name << " at (" << x << ", " << y << ")";
 }
 
 }  // namespace
