@@ -17,11 +17,6 @@ using unique_gdi = std::unique_ptr<std::remove_pointer_t<Handle>, GdiObjectDelet
 using unique_hfont = unique_gdi<HFONT>;
 using unique_hbrush = unique_gdi<HBRUSH>;
 
-struct WindowDeleter {
-    void operator()(HWND window) const { DestroyWindow(window); }
-};
-using unique_hwnd = std::unique_ptr<std::remove_pointer_t<HWND>, WindowDeleter>;
-
 struct ModuleDeleter {
     void operator()(HMODULE module) const { FreeLibrary(module); }
 };
